@@ -1,0 +1,146 @@
+#include "app/runtime/controls.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <vector>
+
+#include "app/runtime/box.h"
+
+namespace rt {
+
+namespace {
+
+// Room that a button's bevel and padding take from its caption's width.
+constexpr int kButtonPaddingPixels = 8;
+constexpr double kCornerRadiusShare = 0.12;
+
+QString wrapAtSpaces(const QString& caption, const QFont& font, int width)
+{
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(caption) <= width || !caption.contains(QLatin1Char(' '))) {
+        return caption;
+    }
+    const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList lines;
+    QString line;
+    for (const QString& word : words) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+QWidget* containerOf(QWidget* parent)
+{
+    if (auto* box = qobject_cast<Box*>(parent)) {
+        return box->container();
+    }
+    return parent;
+}
+
+Button::Button(QWidget* parent, const QString& caption, const Twips& place, const FontSpec& font)
+    : QPushButton(containerOf(parent)), caption_(caption)
+{
+    setFont(makeFont(font));
+    setGeometry(toPixels(place));
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setText(wrapAtSpaces(caption, this->font(), width() - kButtonPaddingPixels));
+    setAccessibleName(caption);
+}
+
+void Button::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void setBackground(QWidget* widget, QRgb colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+Label::Label(QWidget* parent, const QString& caption, const Twips& place, const LabelStyle& style)
+    : QLabel(caption, containerOf(parent))
+{
+    setFont(makeFont(style.font));
+    setGeometry(toPixels(place));
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);
+    setBackground(this, style.back);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(style.fore));
+    setPalette(palette);
+    if (style.border) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(1);
+    }
+}
+
+Shape::Shape(QWidget* parent, const Twips& place, const ShapeStyle& style)
+    : QWidget(containerOf(parent)), style_(style)
+{
+    setGeometry(toPixels(place));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const int w = style_.borderWidth;
+    QPen pen(QColor::fromRgb(style_.border), w);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(QColor::fromRgb(style_.fill));
+    // The border lies inside the shape's bounds, as a drawn outline does.
+    const QRectF inner = QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
+    if (style_.kind == ShapeKind::RoundedRectangle) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double radius = std::min(inner.width(), inner.height()) * kCornerRadiusShare;
+        painter.drawRoundedRect(inner, radius, radius);
+    } else {
+        painter.drawRect(inner);
+    }
+}
+
+void stackTopFirst(std::initializer_list<QWidget*> topFirst)
+{
+    std::vector<QWidget*> widgets(topFirst);
+    for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
+        (*it)->raise();
+    }
+}
+
+void setTabOrder(std::initializer_list<QWidget*> order)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* widget : order) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+}
+
+}  // namespace rt

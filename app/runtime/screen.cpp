@@ -1,0 +1,75 @@
+#include "app/runtime/screen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+
+#include "app/runtime/controls.h"
+
+namespace rt {
+
+namespace {
+bool ending = false;
+}
+
+Screen::Screen(const QString& caption, QRgb back) : QWidget(nullptr, Qt::Window)
+{
+    setWindowTitle(caption);
+    setBackground(this, back);
+    resize(kClientSize);
+}
+
+void Screen::unload() { close(); }
+
+void Screen::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!unloaded_) {
+        unloaded_ = true;
+        emit unloaded();
+    }
+}
+
+void Screen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (focusAtOpen_ != nullptr) {
+        focusAtOpen_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void showModally(Screen& screen)
+{
+    if (ending) {
+        return;
+    }
+    QEventLoop loop;
+    QObject::connect(&screen, &Screen::unloaded, &loop, &QEventLoop::quit);
+    screen.setWindowModality(Qt::ApplicationModal);
+    screen.show();
+    screen.activateWindow();
+    if (!screen.isUnloaded()) {
+        loop.exec();
+    }
+    screen.hide();
+}
+
+void endProgram()
+{
+    if (ending) {
+        return;
+    }
+    ending = true;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        window->hide();
+    }
+    QCoreApplication::exit(0);
+}
+
+bool programEnding() { return ending; }
+
+namespace testing {
+void resetProgramEnding() { ending = false; }
+}  // namespace testing
+
+}  // namespace rt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace rt {
+
+// Layout tables give places and sizes in twips; the screen works in logical pixels.
+inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kTwipsPerPoint = 20;
+
+constexpr int toPixels(int twips) { return twips / kTwipsPerPixel; }
+constexpr int toTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+struct Twips {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+inline QRect toPixels(const Twips& t)
+{
+    return {toPixels(t.left), toPixels(t.top), toPixels(t.width), toPixels(t.height)};
+}
+
+// Every screen opens with a client area of this size.
+inline constexpr int kClientWidthTwips = 11880;
+inline constexpr int kClientHeightTwips = 8595;
+inline const QSize kClientSize{toPixels(kClientWidthTwips), toPixels(kClientHeightTwips)};
+
+}  // namespace rt

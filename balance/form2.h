@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/runtime/colour.h"
+#include "app/runtime/controls.h"
+#include "app/runtime/screen.h"
+
+class Form2 : public rt::Screen {
+    Q_OBJECT
+
+public:
+    Form2();
+
+    void Command1_Click();
+
+    rt::Button* Command1;
+};
