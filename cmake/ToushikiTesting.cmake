@@ -17,6 +17,10 @@ function(toushiki_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  if(T_REAL_WINDOW)
+    # Real windows are timed by a real clock: keep them clear of a busy machine.
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  endif()
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "${platform};TOUSHIKI_BINARY=$<TARGET_FILE:toushiki>;${T_ENVIRONMENT}")

@@ -10,7 +10,7 @@
 class Form1 : public rt::Screen {
     Q_OBJECT
 
-public:
+  public:
     Form1();
 
     void Command1_Click();

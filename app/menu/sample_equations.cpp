@@ -5,22 +5,22 @@
 namespace menu {
 
 namespace {
-int wholePart(double value) { return static_cast<int>(std::floor(value)); }
+int wholePart(double value) {
+    return static_cast<int>(std::floor(value));
+}
 }  // namespace
 
-SampleDraw mapDraws(double r1, double r2, double r3, double r4, double r5)
-{
+SampleDraw mapDraws(double r1, double r2, double r3, double r4, double r5) {
     SampleDraw draw;
     draw.colour = wholePart(kColourChoices * r1);
     draw.x = wholePart(kXSpanTwips * r2);
-    draw.y = wholePart(kYFirstTwips + kYSpanTwips * r3);
+    draw.y = kYFirstTwips + wholePart(kYSpanTwips * r3);
     draw.size = wholePart(kSizeSpanPoints * r4) + kSizeFirstPoints;
     draw.choice = wholePart(kSampleCount * r5);
     return draw;
 }
 
-SampleDraw drawSample(rt::Random& random)
-{
+SampleDraw drawSample(rt::Random& random) {
     const double r1 = random.next();
     const double r2 = random.next();
     const double r3 = random.next();
@@ -29,8 +29,7 @@ SampleDraw drawSample(rt::Random& random)
     return mapDraws(r1, r2, r3, r4, r5);
 }
 
-QString sampleEquation(int k)
-{
+QString sampleEquation(int k) {
     const int lastRow = kSampleCount - 1;
     for (int row = 0; row < lastRow; ++row) {
         if (k == row) {

@@ -11,9 +11,8 @@ inline constexpr int kSampleCount = 10;
 
 // The equations the menu shows, printed character for character.
 inline constexpr std::array<const char*, kSampleCount> kSampleEquations{
-    "２χ＝４",         "２χ＋２=χ+４", "２χ-４=１",          "χ-５=２",
-    "χ÷３=６",         "χ+９=-３",      "５χ-２１=８χ",      "７χ-３=５χ-９",
-    "-３χ+１０=５χ-１４", "３χ-５=５χ-５",
+    "２χ＝４",      "２χ＋２=χ+４",  "２χ-４=１",          "χ-５=２",       "χ÷３=６", "χ+９=-３",
+    "５χ-２１=８χ", "７χ-３=５χ-９", "-３χ+１０=５χ-１４", "３χ-５=５χ-５",
 };
 
 // Ranges of one sample's colour, place and size.

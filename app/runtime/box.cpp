@@ -14,8 +14,7 @@ constexpr int kSunkenEdgePixels = 2;
 // CJK faces put the em box from 0.88 em above the baseline to 0.12 em below it.
 constexpr double kEmAscent = 0.88;
 
-int lineHeightTwips(const FontSpec& font)
-{
+int lineHeightTwips(const FontSpec& font) {
     return static_cast<int>(font.points * kTwipsPerPoint);
 }
 
@@ -23,15 +22,13 @@ int lineHeightTwips(const FontSpec& font)
 
 // The inner area of a box: background, image and text, and the parent of child controls.
 class BoxSurface final : public QWidget {
-public:
-    explicit BoxSurface(Box* box) : QWidget(box), box_(box)
-    {
+  public:
+    explicit BoxSurface(Box* box) : QWidget(box), box_(box) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
+  protected:
+    void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.fillRect(rect(), QColor::fromRgb(box_->style_.back));
         if (!box_->image_.isNull()) {
@@ -46,12 +43,11 @@ protected:
         }
     }
 
-private:
+  private:
     Box* box_;
 };
 
-QString TextLine::text() const
-{
+QString TextLine::text() const {
     QString out;
     for (const TextRun& run : runs) {
         out += run.text;
@@ -64,8 +60,7 @@ Box::Box(QWidget* parent, const Twips& place, const BoxStyle& style)
       style_(style),
       font_(style.font),
       fore_(style.fore),
-      surface_(new BoxSurface(this))
-{
+      surface_(new BoxSurface(this)) {
     setObjectName(QStringLiteral("Box"));
     if (style.border == Border::Sunken) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -78,27 +73,30 @@ Box::Box(QWidget* parent, const Twips& place, const BoxStyle& style)
     surface_->setGeometry(contentsRect());
 }
 
-QWidget* Box::container() const { return surface_; }
+QWidget* Box::container() const {
+    return surface_;
+}
 
-void Box::resizeEvent(QResizeEvent* event)
-{
+void Box::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     surface_->setGeometry(contentsRect());
 }
 
-int Box::innerWidthTwips() const { return toTwips(contentsRect().width()); }
-int Box::innerHeightTwips() const { return toTwips(contentsRect().height()); }
+int Box::innerWidthTwips() const {
+    return toTwips(contentsRect().width());
+}
+int Box::innerHeightTwips() const {
+    return toTwips(contentsRect().height());
+}
 
-void Box::cls()
-{
+void Box::cls() {
     runs_.clear();
     x_ = 0;
     y_ = 0;
     changed();
 }
 
-void Box::printRun(const QString& text)
-{
+void Box::printRun(const QString& text) {
     if (text.isEmpty()) {
         return;
     }
@@ -113,51 +111,56 @@ void Box::printRun(const QString& text)
     x_ += width;
 }
 
-void Box::print(const QString& text)
-{
+void Box::print(const QString& text) {
     printRun(text);
     newLine();
 }
 
-void Box::printStay(const QString& text) { printRun(text); }
+void Box::printStay(const QString& text) {
+    printRun(text);
+}
 
-void Box::newLine()
-{
+void Box::newLine() {
     x_ = 0;
     y_ += lineHeightTwips(font_);
 }
 
-void Box::setPrintPosition(int xTwips, int yTwips)
-{
+void Box::setPrintPosition(int xTwips, int yTwips) {
     x_ = xTwips;
     y_ = yTwips;
 }
 
-void Box::setColourIndex(int index) { fore_ = paletteColour(index).rgb(); }
+void Box::setColourIndex(int index) {
+    fore_ = paletteColour(index).rgb();
+}
 
-void Box::setFontSize(double points) { font_.points = points; }
+void Box::setFontSize(double points) {
+    font_.points = points;
+}
 
-void Box::setBold(bool bold) { font_.bold = bold; }
+void Box::setBold(bool bold) {
+    font_.bold = bold;
+}
 
-void Box::setImage(const QImage& image)
-{
+void Box::setImage(const QImage& image) {
     image_ = image;
     changed();
 }
 
-void Box::copyImageFrom(const Box& source)
-{
-    if (image_.cacheKey() == source.image_.cacheKey() && image_.isNull() == source.image_.isNull()) {
+void Box::copyImageFrom(const Box& source) {
+    if (image_.cacheKey() == source.image_.cacheKey() &&
+        image_.isNull() == source.image_.isNull()) {
         return;
     }
     image_ = source.image_;
     changed();
 }
 
-void Box::showNow() { surface_->repaint(); }
+void Box::showNow() {
+    surface_->repaint();
+}
 
-std::vector<TextLine> Box::lines() const
-{
+std::vector<TextLine> Box::lines() const {
     std::vector<TextLine> out;
     for (const TextRun& run : runs_) {
         const auto row = static_cast<std::size_t>(std::max(0, run.row()));
@@ -173,8 +176,7 @@ std::vector<TextLine> Box::lines() const
     return out;
 }
 
-QString Box::allText() const
-{
+QString Box::allText() const {
     QStringList rows;
     for (const TextLine& line : lines()) {
         rows << line.text();
@@ -182,14 +184,12 @@ QString Box::allText() const
     return rows.join(QLatin1Char('\n'));
 }
 
-int Box::printRow() const
-{
+int Box::printRow() const {
     const int height = lineHeightTwips(font_);
     return height > 0 ? y_ / height : 0;
 }
 
-void Box::changed()
-{
+void Box::changed() {
     surface_->update();
     emit contentChanged();
 }

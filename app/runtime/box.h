@@ -50,14 +50,14 @@ class BoxSurface;
 class Box : public QFrame {
     Q_OBJECT
 
-public:
+  public:
     Box(QWidget* parent, const Twips& place, const BoxStyle& style);
 
     // Print operations.
-    void cls();                              // text erased, image kept, position (0, 0)
-    void print(const QString& text);         // print and end the line
-    void printStay(const QString& text);     // print and stay on the line
-    void newLine();                          // empty line
+    void cls();                           // text erased, image kept, position (0, 0)
+    void print(const QString& text);      // print and end the line
+    void printStay(const QString& text);  // print and stay on the line
+    void newLine();                       // empty line
     void setPrintPosition(int xTwips, int yTwips);
     void setColourIndex(int index);
     void setFontSize(double points);
@@ -75,7 +75,7 @@ public:
     QString allText() const;              // lines joined with '\n'
     int printX() const { return x_; }
     int printY() const { return y_; }
-    int printRow() const;                 // row of the print position in the current font
+    int printRow() const;  // row of the print position in the current font
     const QImage& image() const { return image_; }
     bool hasImage() const { return !image_.isNull(); }
     QRgb foreColour() const { return fore_; }
@@ -88,13 +88,13 @@ public:
     // Children of a box are placed inside its border and clipped to it.
     QWidget* container() const;
 
-signals:
+  signals:
     void contentChanged();
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     friend class BoxSurface;
     void printRun(const QString& text);
     void changed();

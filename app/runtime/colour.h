@@ -30,12 +30,13 @@ inline constexpr int kPaletteSize = 16;
 inline constexpr int kNoPaletteIndex = -1;
 
 inline constexpr std::array<QRgb, kPaletteSize> kPalette{
-    0xFF000000, 0xFF000080, 0xFF008000, 0xFF008080, 0xFF800000, 0xFF800080,
-    0xFF808000, 0xFFC0C0C0, 0xFF808080, 0xFF0000FF, 0xFF00FF00, 0xFF00FFFF,
-    0xFFFF0000, 0xFFFF00FF, 0xFFFFFF00, 0xFFFFFFFF,
+    0xFF000000, 0xFF000080, 0xFF008000, 0xFF008080, 0xFF800000, 0xFF800080, 0xFF808000, 0xFFC0C0C0,
+    0xFF808080, 0xFF0000FF, 0xFF00FF00, 0xFF00FFFF, 0xFFFF0000, 0xFFFF00FF, 0xFFFFFF00, 0xFFFFFFFF,
 };
 
-constexpr int index(Colour c) { return static_cast<int>(c); }
+constexpr int index(Colour c) {
+    return static_cast<int>(c);
+}
 
 // Palette colour for an index; indexes outside 0..15 wrap into the palette.
 QColor paletteColour(int index);
@@ -44,8 +45,7 @@ QColor paletteColour(int index);
 int paletteIndexOf(QRgb rgb);
 
 // Layout colour values are written &H00BBGGRR&: blue in the high byte.
-constexpr QRgb fromColourValue(std::uint32_t bbggrr)
-{
+constexpr QRgb fromColourValue(std::uint32_t bbggrr) {
     return 0xFF000000u | ((bbggrr & 0xFFu) << 16) | (bbggrr & 0xFF00u) | ((bbggrr >> 16) & 0xFFu);
 }
 

@@ -15,8 +15,7 @@ namespace {
 constexpr int kButtonPaddingPixels = 8;
 constexpr double kCornerRadiusShare = 0.12;
 
-QString wrapAtSpaces(const QString& caption, const QFont& font, int width)
-{
+QString wrapAtSpaces(const QString& caption, const QFont& font, int width) {
     const QFontMetrics metrics(font);
     if (metrics.horizontalAdvance(caption) <= width || !caption.contains(QLatin1Char(' '))) {
         return caption;
@@ -39,8 +38,7 @@ QString wrapAtSpaces(const QString& caption, const QFont& font, int width)
 
 }  // namespace
 
-QWidget* containerOf(QWidget* parent)
-{
+QWidget* containerOf(QWidget* parent) {
     if (auto* box = qobject_cast<Box*>(parent)) {
         return box->container();
     }
@@ -48,8 +46,7 @@ QWidget* containerOf(QWidget* parent)
 }
 
 Button::Button(QWidget* parent, const QString& caption, const Twips& place, const FontSpec& font)
-    : QPushButton(containerOf(parent)), caption_(caption)
-{
+    : QPushButton(containerOf(parent)), caption_(caption) {
     setFont(makeFont(font));
     setGeometry(toPixels(place));
     setAutoDefault(false);
@@ -59,8 +56,7 @@ Button::Button(QWidget* parent, const QString& caption, const Twips& place, cons
     setAccessibleName(caption);
 }
 
-void Button::keyPressEvent(QKeyEvent* event)
-{
+void Button::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         event->modifiers() == Qt::NoModifier) {
         event->accept();
@@ -70,8 +66,7 @@ void Button::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-void setBackground(QWidget* widget, QRgb colour)
-{
+void setBackground(QWidget* widget, QRgb colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(colour));
     widget->setPalette(palette);
@@ -79,8 +74,7 @@ void setBackground(QWidget* widget, QRgb colour)
 }
 
 Label::Label(QWidget* parent, const QString& caption, const Twips& place, const LabelStyle& style)
-    : QLabel(caption, containerOf(parent))
-{
+    : QLabel(caption, containerOf(parent)) {
     setFont(makeFont(style.font));
     setGeometry(toPixels(place));
     setWordWrap(true);
@@ -98,15 +92,13 @@ Label::Label(QWidget* parent, const QString& caption, const Twips& place, const 
 }
 
 Shape::Shape(QWidget* parent, const Twips& place, const ShapeStyle& style)
-    : QWidget(containerOf(parent)), style_(style)
-{
+    : QWidget(containerOf(parent)), style_(style) {
     setGeometry(toPixels(place));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
 
-void Shape::paintEvent(QPaintEvent*)
-{
+void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int w = style_.borderWidth;
     QPen pen(QColor::fromRgb(style_.border), w);
@@ -124,16 +116,14 @@ void Shape::paintEvent(QPaintEvent*)
     }
 }
 
-void stackTopFirst(std::initializer_list<QWidget*> topFirst)
-{
+void stackTopFirst(std::initializer_list<QWidget*> topFirst) {
     std::vector<QWidget*> widgets(topFirst);
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
         (*it)->raise();
     }
 }
 
-void setTabOrder(std::initializer_list<QWidget*> order)
-{
+void setTabOrder(std::initializer_list<QWidget*> order) {
     QWidget* previous = nullptr;
     for (QWidget* widget : order) {
         if (previous != nullptr) {

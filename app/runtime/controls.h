@@ -19,15 +19,15 @@ QWidget* containerOf(QWidget* parent);
 class Button : public QPushButton {
     Q_OBJECT
 
-public:
+  public:
     Button(QWidget* parent, const QString& caption, const Twips& place, const FontSpec& font);
     // The caption as the layout gives it, before any line break.
     QString caption() const { return caption_; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     QString caption_;
 };
 
@@ -42,7 +42,7 @@ struct LabelStyle {
 class Label : public QLabel {
     Q_OBJECT
 
-public:
+  public:
     Label(QWidget* parent, const QString& caption, const Twips& place, const LabelStyle& style);
 };
 
@@ -59,14 +59,14 @@ struct ShapeStyle {
 class Shape : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     Shape(QWidget* parent, const Twips& place, const ShapeStyle& style);
     const ShapeStyle& style() const { return style_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     ShapeStyle style_;
 };
 

@@ -6,8 +6,7 @@
 
 namespace rt {
 
-QStringList familiesFor(Face face)
-{
+QStringList familiesFor(Face face) {
     switch (face) {
         case Face::RoundGothic:
             return {QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"), QStringLiteral("HGMaruGothicMPRO"),
@@ -21,13 +20,11 @@ QStringList familiesFor(Face face)
             QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
 }
 
-int pointsToPixels(double points)
-{
+int pointsToPixels(double points) {
     return static_cast<int>(std::lround(points * kTwipsPerPoint / kTwipsPerPixel));
 }
 
-QFont makeFont(const FontSpec& spec)
-{
+QFont makeFont(const FontSpec& spec) {
     QFont font;
     font.setFamilies(familiesFor(spec.face));
     font.setPixelSize(pointsToPixels(spec.points));

@@ -12,17 +12,17 @@ namespace {
 bool ending = false;
 }
 
-Screen::Screen(const QString& caption, QRgb back) : QWidget(nullptr, Qt::Window)
-{
+Screen::Screen(const QString& caption, QRgb back) : QWidget(nullptr, Qt::Window) {
     setWindowTitle(caption);
     setBackground(this, back);
     resize(kClientSize);
 }
 
-void Screen::unload() { close(); }
+void Screen::unload() {
+    close();
+}
 
-void Screen::closeEvent(QCloseEvent* event)
-{
+void Screen::closeEvent(QCloseEvent* event) {
     event->accept();
     if (!unloaded_) {
         unloaded_ = true;
@@ -30,16 +30,14 @@ void Screen::closeEvent(QCloseEvent* event)
     }
 }
 
-void Screen::showEvent(QShowEvent* event)
-{
+void Screen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (focusAtOpen_ != nullptr) {
         focusAtOpen_->setFocus(Qt::OtherFocusReason);
     }
 }
 
-void showModally(Screen& screen)
-{
+void showModally(Screen& screen) {
     if (ending) {
         return;
     }
@@ -54,8 +52,7 @@ void showModally(Screen& screen)
     screen.hide();
 }
 
-void endProgram()
-{
+void endProgram() {
     if (ending) {
         return;
     }
@@ -66,10 +63,14 @@ void endProgram()
     QCoreApplication::exit(0);
 }
 
-bool programEnding() { return ending; }
+bool programEnding() {
+    return ending;
+}
 
 namespace testing {
-void resetProgramEnding() { ending = false; }
+void resetProgramEnding() {
+    ending = false;
+}
 }  // namespace testing
 
 }  // namespace rt

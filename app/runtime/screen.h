@@ -13,7 +13,7 @@ namespace rt {
 class Screen : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     Screen(const QString& caption, QRgb back);
 
     // Closes this screen; a modal show of it returns.
@@ -22,14 +22,14 @@ public:
     // The control that has the focus when the screen opens.
     void setFocusAtOpen(QWidget* widget) { focusAtOpen_ = widget; }
 
-signals:
+  signals:
     void unloaded();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-private:
+  private:
     QPointer<QWidget> focusAtOpen_;
     bool unloaded_ = false;
 };
@@ -40,8 +40,7 @@ void showModally(Screen& screen);
 
 // A lesson visit: a new instance of S, shown modally, released when it is unloaded.
 template <class S>
-void visit()
-{
+void visit() {
     auto screen = std::make_unique<S>();
     showModally(*screen);
 }

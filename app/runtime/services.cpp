@@ -8,19 +8,18 @@ namespace rt {
 namespace {
 
 constexpr double kMillisecondsPerSecond = 1000.0;
-constexpr int kHighBits = 27;  // 53-bit mantissa from two 32-bit draws
-constexpr int kLowBits = 26;
-constexpr double kMantissaScale = 9007199254740992.0;  // 2^53
+// 24 bits a value, as a single-precision generator gives: every product the screens form
+// with it stays clear of the next whole number.
+constexpr int kValueBits = 24;
+constexpr double kValueScale = 16777216.0;  // 2^24
 
-Clock*& currentClock()
-{
+Clock*& currentClock() {
     static SystemClock system;
     static Clock* current = &system;
     return current;
 }
 
-Random*& currentRandom()
-{
+Random*& currentRandom() {
     static SeriesRandom series;
     static Random* current = &series;
     return current;
@@ -28,35 +27,32 @@ Random*& currentRandom()
 
 }  // namespace
 
-double SystemClock::secondsSinceMidnight()
-{
+double SystemClock::secondsSinceMidnight() {
     return QTime::currentTime().msecsSinceStartOfDay() / kMillisecondsPerSecond;
 }
 
-Clock::Ticks SystemClock::monotonic()
-{
+Clock::Ticks SystemClock::monotonic() {
     return std::chrono::duration_cast<Ticks>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-void SystemClock::sleepUntil(Ticks deadline)
-{
+void SystemClock::sleepUntil(Ticks deadline) {
     std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(deadline)));
 }
 
-double SeriesRandom::next()
-{
-    const std::uint64_t high = engine_() >> (32 - kHighBits);
-    const std::uint64_t low = engine_() >> (32 - kLowBits);
-    return static_cast<double>((high << kLowBits) | low) / kMantissaScale;
+double SeriesRandom::next() {
+    return static_cast<double>(engine_() >> (32 - kValueBits)) / kValueScale;
 }
 
-Clock& clock() { return *currentClock(); }
-Random& random() { return *currentRandom(); }
+Clock& clock() {
+    return *currentClock();
+}
+Random& random() {
+    return *currentRandom();
+}
 
 ServicesOverride::ServicesOverride(Clock* clock, Random* random)
-    : previousClock_(currentClock()), previousRandom_(currentRandom())
-{
+    : previousClock_(currentClock()), previousRandom_(currentRandom()) {
     if (clock != nullptr) {
         currentClock() = clock;
     }
@@ -65,8 +61,7 @@ ServicesOverride::ServicesOverride(Clock* clock, Random* random)
     }
 }
 
-ServicesOverride::~ServicesOverride()
-{
+ServicesOverride::~ServicesOverride() {
     currentClock() = previousClock_;
     currentRandom() = previousRandom_;
 }

@@ -8,7 +8,7 @@ namespace rt {
 
 // Time as the screens see it. Tests put their own clock in its place.
 class Clock {
-public:
+  public:
     using Ticks = std::chrono::nanoseconds;
 
     virtual ~Clock() = default;
@@ -22,13 +22,13 @@ public:
 
 // Uniform numbers in [0, 1). Never seeded by the program: every run draws the same series.
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     virtual double next() = 0;
 };
 
 class SystemClock final : public Clock {
-public:
+  public:
     double secondsSinceMidnight() override;
     Ticks monotonic() override;
     void sleepUntil(Ticks deadline) override;
@@ -37,10 +37,10 @@ public:
 // Mersenne twister in its standard starting state; the value is built from the raw
 // 32-bit outputs so that every compiler and library gives the same series.
 class SeriesRandom final : public Random {
-public:
+  public:
     double next() override;
 
-private:
+  private:
     std::mt19937 engine_;
 };
 
@@ -49,13 +49,13 @@ Random& random();
 
 // Replaces the clock and the generator for its lifetime (tests and benchmarks).
 class ServicesOverride {
-public:
+  public:
     ServicesOverride(Clock* clock, Random* random);
     ~ServicesOverride();
     ServicesOverride(const ServicesOverride&) = delete;
     ServicesOverride& operator=(const ServicesOverride&) = delete;
 
-private:
+  private:
     Clock* previousClock_;
     Random* previousRandom_;
 };

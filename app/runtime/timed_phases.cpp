@@ -2,8 +2,7 @@
 
 namespace rt {
 
-void runTimedPhases(int count, Clock::Ticks length, const std::function<void(int phase)>& show)
-{
+void runTimedPhases(int count, Clock::Ticks length, const std::function<void(int phase)>& show) {
     Clock& time = clock();
     const Clock::Ticks start = time.monotonic();
     for (int phase = 0; phase < count; ++phase) {

@@ -10,8 +10,12 @@ namespace rt {
 inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kTwipsPerPoint = 20;
 
-constexpr int toPixels(int twips) { return twips / kTwipsPerPixel; }
-constexpr int toTwips(int pixels) { return pixels * kTwipsPerPixel; }
+constexpr int toPixels(int twips) {
+    return twips / kTwipsPerPixel;
+}
+constexpr int toTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 struct Twips {
     int left = 0;
@@ -20,8 +24,7 @@ struct Twips {
     int height = 0;
 };
 
-inline QRect toPixels(const Twips& t)
-{
+inline QRect toPixels(const Twips& t) {
     return {toPixels(t.left), toPixels(t.top), toPixels(t.width), toPixels(t.height)};
 }
 

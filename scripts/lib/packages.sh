@@ -1,0 +1,39 @@
+# Installs the Debian packages that are missing, and only those.
+# Usage: ensure_packages PACKAGE...
+
+# What building and testing needs on a fresh Debian machine.
+BUILD_PACKAGES=(g++ cmake make qt6-base-dev libbenchmark-dev)
+FONT_PACKAGES=(fonts-ipafont-gothic fonts-motoya-l-maruberi fonts-noto-cjk)
+TEST_PACKAGES=(xvfb xdotool x11-utils)
+
+missing_packages() {
+  local p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || printf '%s\n' "$p"
+  done
+}
+
+ensure_packages() {
+  local missing
+  mapfile -t missing < <(missing_packages "$@")
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local runner=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+      runner=(sudo -n)
+    elif command -v sudo >/dev/null 2>&1 && [ -t 0 ]; then
+      runner=(sudo)
+    else
+      echo "Cannot install packages (not root and no sudo). Please install them, then run again:" >&2
+      echo "  apt-get install ${missing[*]}" >&2
+      exit 1
+    fi
+  fi
+  if ! "${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq ||
+     ! "${runner[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+    echo "Installing failed. Please install these packages, then run again:" >&2
+    echo "  apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+}
