@@ -11,8 +11,6 @@ namespace rt {
 namespace {
 
 constexpr int kSunkenEdgePixels = 2;
-// CJK faces put the em box from 0.88 em above the baseline to 0.12 em below it.
-constexpr double kEmAscent = 0.88;
 
 int lineHeightTwips(const FontSpec& font) {
     return static_cast<int>(font.points * kTwipsPerPoint);

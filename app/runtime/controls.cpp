@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <vector>
 
 #include "app/runtime/box.h"
@@ -20,11 +21,14 @@ QString wrapAtSpaces(const QString& caption, const QFont& font, int width) {
     if (metrics.horizontalAdvance(caption) <= width || !caption.contains(QLatin1Char(' '))) {
         return caption;
     }
-    const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // Words keep the run of spaces before them, so a line measures as it shows; the spaces at
+    // a break are dropped.
+    static const QRegularExpression spacedWord(QStringLiteral("( *)([^ ]+)"));
     QStringList lines;
     QString line;
-    for (const QString& word : words) {
-        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    for (const QRegularExpressionMatch& match : spacedWord.globalMatch(caption)) {
+        const QString word = match.captured(2);
+        const QString candidate = line.isEmpty() ? word : line + match.captured(1) + word;
         if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
             lines << line;
             line = word;
@@ -88,6 +92,47 @@ Label::Label(QWidget* parent, const QString& caption, const Twips& place, const 
     if (style.border) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
         setLineWidth(1);
+    }
+}
+
+QStringList Label::wrappedLines() const
+{
+    const QFontMetrics metrics(font());
+    const int width = contentsRect().width();
+    QStringList lines;
+    QString line;
+    for (const QChar c : text()) {
+        if (!line.isEmpty() && metrics.horizontalAdvance(line + c) > width) {
+            const qsizetype space = line.lastIndexOf(QLatin1Char(' '));
+            if (space > 0) {
+                lines << line.left(space);
+                line = line.mid(space + 1);
+            } else {
+                lines << line;
+                line.clear();
+            }
+        }
+        line += c;
+    }
+    if (!line.isEmpty()) {
+        lines << line;
+    }
+    return lines;
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect();
+    painter.setClipRect(area);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int em = font().pixelSize();
+    int top = area.top();
+    for (const QString& line : wrappedLines()) {
+        painter.drawText(QPoint(area.left(), top + static_cast<int>(em * kEmAscent)), line);
+        top += em;
     }
 }
 

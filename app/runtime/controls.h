@@ -38,12 +38,18 @@ struct LabelStyle {
     FontSpec font{};
 };
 
-// A static caption: top-left aligned, wrapping inside its width, taking no focus.
+// A static caption: top-left aligned, wrapping inside its width, taking no focus. Lines are one
+// em apart, as in boxes, whatever the face's own line spacing.
 class Label : public QLabel {
     Q_OBJECT
 
   public:
     Label(QWidget* parent, const QString& caption, const Twips& place, const LabelStyle& style);
+    // The caption as it breaks into lines at the label's width.
+    QStringList wrappedLines() const;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 enum class ShapeKind { Rectangle, RoundedRectangle };
