@@ -1,5 +1,7 @@
 #include "app/runtime/box.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -14,6 +16,32 @@ constexpr int kSunkenEdgePixels = 2;
 
 int lineHeightTwips(const FontSpec& font) {
     return static_cast<int>(font.points * kTwipsPerPoint);
+}
+
+// Screen readers read a box as the text it shows, line by line.
+class BoxAccessible final : public QAccessibleWidget {
+  public:
+    explicit BoxAccessible(Box* box) : QAccessibleWidget(box, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* box = static_cast<const Box*>(widget());
+        switch (t) {
+            case QAccessible::Name:
+            case QAccessible::Value:
+                return box->allText();
+            case QAccessible::Description:
+                return box->accessibleDescription();
+            default:
+                return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* boxAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("rt::Box") && object->isWidgetType()) {
+        return new BoxAccessible(static_cast<Box*>(object));
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -59,6 +87,11 @@ Box::Box(QWidget* parent, const Twips& place, const BoxStyle& style)
       font_(style.font),
       fore_(style.fore),
       surface_(new BoxSurface(this)) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(boxAccessibleFactory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setObjectName(QStringLiteral("Box"));
     if (style.border == Border::Sunken) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);

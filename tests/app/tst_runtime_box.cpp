@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QtTest>
 
 #include "app/runtime/box.h"
@@ -155,6 +156,20 @@ class BoxTest : public QObject {
         QVERIFY(box.printY() > box.innerHeightTwips());
         QImage shot = box.grab().toImage();
         QCOMPARE(shot.size(), QSize(577, 457));
+    }
+
+    void screenReadersReadTheLines() {
+        rt::Box box(nullptr, {0, 0, 10695, 5055}, style());
+        box.print(QStringLiteral("＜問１＞"));
+        box.newLine();
+        box.print(QStringLiteral("よくできました！"));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->role(), QAccessible::StaticText);
+        QCOMPARE(accessible->text(QAccessible::Name),
+                 QStringLiteral("＜問１＞\n\nよくできました！"));
+        box.cls();
+        QCOMPARE(accessible->text(QAccessible::Name), QString());
     }
 
     void linesKeepEmptyRowsAndColours() {
