@@ -4,7 +4,7 @@
 # What building and testing needs on a fresh Debian machine.
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev libbenchmark-dev)
 FONT_PACKAGES=(fonts-ipafont-gothic fonts-motoya-l-maruberi fonts-noto-cjk)
-TEST_PACKAGES=(xvfb xdotool x11-utils)
+TEST_PACKAGES=(xvfb xdotool x11-utils python3 desktop-file-utils appstream)
 
 missing_packages() {
   local p
