@@ -1,0 +1,30 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "transposition/form4.h"
+
+// The definition press: the heaviest of the screen, with every box it writes painted.
+static void BM_DefinitionPress(benchmark::State& state)
+{
+    Form4 screen;
+    screen.show();
+    QApplication::processEvents();
+    screen.Command2_Click();
+    screen.Command7_Click();
+    for (auto _ : state) {
+        screen.Command8_Click();
+        screen.repaint();
+    }
+}
+BENCHMARK(BM_DefinitionPress)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
