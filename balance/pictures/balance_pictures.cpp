@@ -2,18 +2,17 @@
 
 #include <array>
 
+#include "balance/pictures/balance_drawings.h"
+#include "balance/pictures/fruit_icons.h"
+
 namespace pictures {
 
-// Placeholder until the drawings are made: white pictures of the right sizes.
-const QImage& image(Picture picture)
-{
-    static const std::array<QImage, 8> images = [] {
-        std::array<QImage, 8> out;
-        const QSize sizes[8] = {{500, 375}, {500, 375}, {500, 375}, {500, 375},
-                                {40, 21},   {40, 21},   {37, 21},   {37, 21}};
+const QImage& image(Picture picture) {
+    static const std::array<QImage, kPictureCount> images = [] {
+        std::array<QImage, kPictureCount> out;
         for (std::size_t i = 0; i < out.size(); ++i) {
-            out[i] = QImage(sizes[i], QImage::Format_RGB32);
-            out[i].fill(Qt::white);
+            const auto p = static_cast<Picture>(i);
+            out[i] = isDrawing(p) ? drawBalance(p) : drawFruit(p);
         }
         return out;
     }();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <cstddef>
 
 namespace pictures {
 
@@ -15,6 +16,12 @@ enum class Picture {
     Melon,           // 37 x 21
     GreyMelon,       // 37 x 21, a melon taken away
 };
+
+inline constexpr std::size_t kPictureCount = 8;
+
+constexpr bool isDrawing(Picture picture) {
+    return picture <= Picture::LeftUp;
+}
 
 // The picture, drawn on first use and kept unchanged for the rest of the run.
 const QImage& image(Picture picture);
