@@ -114,13 +114,22 @@ Tilt tiltFor(std::int16_t left, std::int16_t right) {
 }
 
 GridPair gridsFor(Tilt tilt) {
-    GridPair pair{};
-    for (const GridRow& row : kGrids) {
-        if (row.drawing == tilt) {
-            (row.pan == Pan::Left ? pair.left : pair.right) = row.grid;
+    const auto grid = [](pictures::PanSide side, PanPosition position) {
+        for (std::size_t i = 0; i < pictures::kSlotGrids.size(); ++i) {
+            const pictures::SlotGrid& row = pictures::kSlotGrids[i];
+            if (row.pan == side && row.position == position) {
+                return static_cast<Grid>(i);
+            }
+        }
+        return Grid::Picture4;
+    };
+    for (const TiltRow& row : kTilts) {
+        if (row.tilt == tilt) {
+            return {grid(pictures::PanSide::Left, row.left),
+                    grid(pictures::PanSide::Right, row.right)};
         }
     }
-    return pair;
+    return {Grid::Picture4, Grid::Picture5};
 }
 
 ReadOut readOut(Mode mode, std::int16_t left, std::int16_t right) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/runtime/twips.h"
+#include "balance/pictures/slot_grids.h"
 
 // What the balance screen does, apart from its widgets: modes and their texts, the limits of
 // a number press and its refusals, which fruit goes into which slot, the read-out line, and
@@ -17,8 +18,8 @@ inline constexpr int kModeCount = 4;
 
 enum class Pan { Left, Right };
 
-inline constexpr int kDigitCount = 9;    // number buttons "１" to "９" per keypad
-inline constexpr int kSlotsPerGrid = 9;  // a pan never holds more fruit than this
+inline constexpr int kDigitCount = 9;  // number buttons "１" to "９" per keypad
+inline constexpr int kSlotsPerGrid = pictures::kSlotsPerGrid;
 inline constexpr int kMostFruit = 9;
 inline constexpr int kPhraseLines = 3;
 
@@ -120,6 +121,7 @@ PanFruit placement(Mode mode, Pan pan, std::int16_t count);
 
 // Which way the balance hangs for two counts.
 enum class Tilt { Level, RightUp, LeftUp };
+inline constexpr int kTiltCount = 3;
 Tilt tiltFor(std::int16_t left, std::int16_t right);
 
 // The read-out line by mode: a first text, then the left number, the relation text chosen by
@@ -170,45 +172,24 @@ constexpr rt::Twips keyPlace(Pan pan, int digit) {
             kKeypadTop + kKeyStepY * ((digit - 1) / kKeypadColumns), kKeyWidth, kKeyHeight};
 }
 
-// Slot grids inside the balance box: slot 0 at (x0, y0), rows of three going up.
-enum class Grid { Picture4, Picture5, Picture6, Picture7, Picture8, Picture9 };
-inline constexpr int kGridCount = 6;
+// The grids that hold the fruit of each drawing, by the height of each pan in it.
+using pictures::Grid;
+using pictures::PanPosition;
 
-struct GridRow {
-    Grid grid;
-    Pan pan;
-    Tilt drawing;
-    int x0;
-    int y0;
+struct TiltRow {
+    Tilt tilt;
+    PanPosition left;
+    PanPosition right;
 };
 
 // clang-format off
-inline constexpr std::array<GridRow, kGridCount> kGrids{{
-    {Grid::Picture4, Pan::Left,  Tilt::Level,   480,  3360},
-    {Grid::Picture5, Pan::Right, Tilt::Level,   5160, 3360},
-    {Grid::Picture6, Pan::Left,  Tilt::LeftUp,  1200, 840},
-    {Grid::Picture7, Pan::Right, Tilt::LeftUp,  4800, 5160},
-    {Grid::Picture8, Pan::Left,  Tilt::RightUp, 960,  5160},
-    {Grid::Picture9, Pan::Right, Tilt::RightUp, 4560, 840},
+inline constexpr std::array<TiltRow, kTiltCount> kTilts{{
+    {Tilt::Level,   PanPosition::Level,   PanPosition::Level},
+    {Tilt::RightUp, PanPosition::Lowered, PanPosition::Raised},
+    {Tilt::LeftUp,  PanPosition::Raised,  PanPosition::Lowered},
 }};
 // clang-format on
 
-inline constexpr int kSlotStepX = 600;
-inline constexpr int kSlotStepY = 360;
-inline constexpr int kSlotWidth = 615;
-inline constexpr int kSlotHeight = 375;
-inline constexpr int kWideSlotWidth = 735;  // Picture5(5), the middle row's right end
-inline constexpr int kGridColumns = 3;
-
-constexpr rt::Twips slotPlace(Grid grid, int slot) {
-    const GridRow& row = kGrids[static_cast<std::size_t>(grid)];
-    constexpr int kWideSlot = 5;
-    const int width = grid == Grid::Picture5 && slot == kWideSlot ? kWideSlotWidth : kSlotWidth;
-    return {row.x0 + kSlotStepX * (slot % kGridColumns),
-            row.y0 - kSlotStepY * (slot / kGridColumns), width, kSlotHeight};
-}
-
-// The pair of grids that holds the fruit of a drawing.
 struct GridPair {
     Grid left;
     Grid right;

@@ -78,7 +78,7 @@ constexpr std::array<KeyRow, 2 * balance::kDigitCount> kKeys{{
 }};
 
 // In the order of balance::Grid.
-constexpr std::array<Form2::Slots Form2::*, balance::kGridCount> kGridMembers{
+constexpr std::array<Form2::Slots Form2::*, pictures::kGridCount> kGridMembers{
     &Form2::Picture4, &Form2::Picture5, &Form2::Picture6,
     &Form2::Picture7, &Form2::Picture8, &Form2::Picture9,
 };
@@ -171,10 +171,11 @@ void Form2::buildControls() {
 void Form2::buildBalanceBox() {
     const rt::BoxStyle slot{kWhite, 0xFF000000, rt::Border::None, {}};
     const rt::BoxStyle holder{kWhite, 0xFF000000, rt::Border::Sunken, {}};
-    for (const balance::GridRow& row : balance::kGrids) {
+    for (std::size_t g = 0; g < pictures::kSlotGrids.size(); ++g) {
+        const auto which = static_cast<Grid>(g);
         for (int i = 0; i < balance::kSlotsPerGrid; ++i) {
-            grid(row.grid)[static_cast<std::size_t>(i)] =
-                new rt::Box(Picture1, balance::slotPlace(row.grid, i), slot);
+            grid(which)[static_cast<std::size_t>(i)] =
+                new rt::Box(Picture1, pictures::slotPlace(which, i), slot);
         }
     }
     // The holders lie where they cannot be seen: the drawings below the box's bottom edge, the

@@ -252,28 +252,6 @@ class BalanceRulesTest : public QObject {
         QCOMPARE(pair.right, rightGrid);
     }
 
-    void slotAndKeyPlaces_data() {
-        QTest::addColumn<Grid>("grid");
-        QTest::addColumn<int>("slot");
-        QTest::addColumn<QRect>("place");  // left, top, width, height in twips
-
-        QTest::newRow("Picture4(8)") << Grid::Picture4 << 8 << QRect(1680, 2640, 615, 375);
-        QTest::newRow("Picture5(5) wide") << Grid::Picture5 << 5 << QRect(6360, 3000, 735, 375);
-        QTest::newRow("Picture5(8)") << Grid::Picture5 << 8 << QRect(6360, 2640, 615, 375);
-        QTest::newRow("Picture6(8)") << Grid::Picture6 << 8 << QRect(2400, 120, 615, 375);
-        QTest::newRow("Picture7(8)") << Grid::Picture7 << 8 << QRect(6000, 4440, 615, 375);
-        QTest::newRow("Picture8(1)") << Grid::Picture8 << 1 << QRect(1560, 5160, 615, 375);
-        QTest::newRow("Picture9(8)") << Grid::Picture9 << 8 << QRect(5760, 120, 615, 375);
-    }
-
-    void slotAndKeyPlaces() {
-        QFETCH(Grid, grid);
-        QFETCH(int, slot);
-        QFETCH(QRect, place);
-        const rt::Twips t = balance::slotPlace(grid, slot);
-        QCOMPARE(QRect(t.left, t.top, t.width, t.height), place);
-    }
-
     void keypads() {
         const rt::Twips leftNine = balance::keyPlace(Pan::Left, 9);
         QCOMPARE(QRect(leftNine.left, leftNine.top, leftNine.width, leftNine.height),

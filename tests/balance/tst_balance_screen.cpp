@@ -131,6 +131,8 @@ class BalanceScreenTest : public QObject {
         const QRect inside = form.Picture1->container()->rect();
         QCOMPARE(form.Picture13->geometry() & inside, QRect(0, 136, 25, 25));
         QCOMPARE(form.Picture5[5]->width(), 49);
+        QCOMPARE(form.Picture4[8]->geometry(), QRect(112, 176, 41, 25));
+        QCOMPARE(form.Picture9[0]->geometry(), QRect(304, 56, 41, 25));
         for (rt::Box* holder : {form.Picture12, form.Picture18, form.Picture19, form.Picture20}) {
             QVERIFY(inside.intersects(holder->geometry()));
             QVERIFY(form.Picture13->geometry().contains(holder->geometry() & inside));
