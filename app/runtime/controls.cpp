@@ -95,14 +95,15 @@ Label::Label(QWidget* parent, const QString& caption, const Twips& place, const 
     }
 }
 
-QStringList Label::wrappedLines() const
-{
+QStringList Label::wrappedLines() const {
     const QFontMetrics metrics(font());
     const int width = contentsRect().width();
     QStringList lines;
     QString line;
+    int lineWidth = 0;
     for (const QChar c : text()) {
-        if (!line.isEmpty() && metrics.horizontalAdvance(line + c) > width) {
+        const int advance = metrics.horizontalAdvance(c);
+        if (!line.isEmpty() && lineWidth + advance > width) {
             const qsizetype space = line.lastIndexOf(QLatin1Char(' '));
             if (space > 0) {
                 lines << line.left(space);
@@ -111,8 +112,10 @@ QStringList Label::wrappedLines() const
                 lines << line;
                 line.clear();
             }
+            lineWidth = metrics.horizontalAdvance(line);
         }
         line += c;
+        lineWidth += advance;
     }
     if (!line.isEmpty()) {
         lines << line;
@@ -120,8 +123,7 @@ QStringList Label::wrappedLines() const
     return lines;
 }
 
-void Label::paintEvent(QPaintEvent*)
-{
+void Label::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     drawFrame(&painter);
     const QRect area = contentsRect();

@@ -1,5 +1,7 @@
 #include "app/runtime/fonts.h"
 
+#include <QFontDatabase>
+#include <array>
 #include <cmath>
 
 #include "app/runtime/twips.h"
@@ -24,9 +26,34 @@ int pointsToPixels(double points) {
     return static_cast<int>(std::lround(points * kTwipsPerPoint / kTwipsPerPixel));
 }
 
+namespace {
+
+// Whether a face of the list is installed: then every text the screens print has its glyphs
+// there, and Qt need not prepare fallback faces for each font. Without one, fallback stays on
+// so that any Japanese face the system has still shows the texts.
+bool listedFaceInstalled(Face face) {
+    static std::array<int, 3> known{-1, -1, -1};
+    int& installed = known[static_cast<std::size_t>(face)];
+    if (installed < 0) {
+        installed = 0;
+        for (const QString& family : familiesFor(face)) {
+            if (QFontDatabase::hasFamily(family)) {
+                installed = 1;
+                break;
+            }
+        }
+    }
+    return installed == 1;
+}
+
+}  // namespace
+
 QFont makeFont(const FontSpec& spec) {
     QFont font;
     font.setFamilies(familiesFor(spec.face));
+    if (listedFaceInstalled(spec.face)) {
+        font.setStyleStrategy(QFont::NoFontMerging);
+    }
     font.setPixelSize(pointsToPixels(spec.points));
     font.setBold(spec.bold);
     return font;

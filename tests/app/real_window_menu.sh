@@ -5,6 +5,14 @@ set -u
 binary=$1
 fail() { echo "FAIL: $*" >&2; kill "$pid" 2>/dev/null; exit 1; }
 
+# A machine without the Japanese faces still runs the program with what it has.
+FONTCONFIG_FILE="$(dirname "$0")/fonts-without-japanese.conf" "$binary" & pid=$!
+timeout 20 xdotool search --sync --onlyvisible --name '^等式の性質メニュー$' >/dev/null ||
+  fail "no menu without Japanese fonts"
+sleep 2.5  # one sample equation drawn with whatever face there is
+kill -0 "$pid" 2>/dev/null || fail "ended without Japanese fonts"
+kill "$pid"; wait "$pid" 2>/dev/null
+
 "$binary" & pid=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name '^等式の性質メニュー$' | head -n1)
 [ -n "$wid" ] || fail "no window titled 等式の性質メニュー"
