@@ -16,13 +16,3 @@ static void BM_MenuTimerEvent(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MenuTimerEvent)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -62,12 +62,3 @@ static void BM_NoticeOnFullBoard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NoticeOnFullBoard)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -18,13 +18,3 @@ static void BM_DefinitionPress(benchmark::State& state)
     }
 }
 BENCHMARK(BM_DefinitionPress)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
