@@ -48,14 +48,14 @@ bool listedFaceInstalled(Face face) {
 
 }  // namespace
 
-QFont makeFont(const FontSpec& spec) {
+QFont makeFont(const FontSpec& request) {
     QFont font;
-    font.setFamilies(familiesFor(spec.face));
-    if (listedFaceInstalled(spec.face)) {
+    font.setFamilies(familiesFor(request.face));
+    if (listedFaceInstalled(request.face)) {
         font.setStyleStrategy(QFont::NoFontMerging);
     }
-    font.setPixelSize(pointsToPixels(spec.points));
-    font.setBold(spec.bold);
+    font.setPixelSize(pointsToPixels(request.points));
+    font.setBold(request.bold);
     return font;
 }
 

@@ -27,6 +27,6 @@ int pointsToPixels(double points);
 // baseline to 0.12 em below it, whatever their own ascent and line spacing.
 inline constexpr double kEmAscent = 0.88;
 
-QFont makeFont(const FontSpec& spec);
+QFont makeFont(const FontSpec& request);
 
 }  // namespace rt
