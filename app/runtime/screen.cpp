@@ -41,6 +41,9 @@ void showModally(Screen& screen) {
     if (ending) {
         return;
     }
+    // The window the user came from takes the keyboard back afterwards, with its focus where
+    // it was, as it does when a window system hands it back; without one it would stay inactive.
+    const QPointer<QWidget> caller = QApplication::activeWindow();
     QEventLoop loop;
     QObject::connect(&screen, &Screen::unloaded, &loop, &QEventLoop::quit);
     screen.setWindowModality(Qt::ApplicationModal);
@@ -50,6 +53,9 @@ void showModally(Screen& screen) {
         loop.exec();
     }
     screen.hide();
+    if (!ending && caller != nullptr && caller->isVisible()) {
+        caller->activateWindow();
+    }
 }
 
 void endProgram() {
