@@ -61,8 +61,10 @@ Button::Button(QWidget* parent, const QString& caption, const Twips& place, cons
 }
 
 void Button::keyPressEvent(QKeyEvent* event) {
+    // The keypad's Enter arrives with the keypad modifier and presses the button all the same.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+        modifiers == Qt::NoModifier) {
         event->accept();
         click();
         return;

@@ -92,6 +92,15 @@ QList<QWidget*> tabStopsOf(QWidget& window) {
     return stops;
 }
 
+// The keys that press the focused button: Enter (on the main block or the keypad, which sends
+// it with the keypad modifier), Return and Space.
+const std::pair<Qt::Key, Qt::KeyboardModifiers> kPressKeys[] = {
+    {Qt::Key_Enter, Qt::NoModifier},
+    {Qt::Key_Enter, Qt::KeypadModifier},
+    {Qt::Key_Return, Qt::NoModifier},
+    {Qt::Key_Space, Qt::NoModifier},
+};
+
 // Enter and Space on every button Tab reaches press that button and no other; the buttons that
 // leave the screen are left for the caller.
 void pressEachButtonByKey(rt::Screen& screen, const QStringList& leaving) {
@@ -114,9 +123,9 @@ void pressEachButtonByKey(rt::Screen& screen, const QStringList& leaving) {
         if (button == nullptr || leaving.contains(button->caption())) {
             continue;
         }
-        for (Qt::Key key : {Qt::Key_Enter, Qt::Key_Return, Qt::Key_Space}) {
+        for (const auto& [key, modifiers] : kPressKeys) {
             pressed.clear();
-            QTest::keyClick(button, key);
+            QTest::keyClick(button, key, modifiers);
             QCOMPARE(pressed, QList<QObject*>{button});
             QCOMPARE(QApplication::focusWidget(), button);
         }
