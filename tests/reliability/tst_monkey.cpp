@@ -242,12 +242,132 @@ class Monkey : public QObject {
     std::map<QString, int> pressed_;
 };
 
+// A screen put into a state the program never shows, and what the checks must say about it.
+struct Broken {
+    const char* name;
+    QString (*check)();
+    const char* complaint;
+};
+
+QString balanceAfter(const std::function<void(Form2&)>& breakIt) {
+    Form2 form;
+    breakIt(form);
+    return reliability::checkBalance(form);
+}
+
+QString boardAfter(const std::function<void(Form3&)>& breakIt) {
+    Form3 form;
+    breakIt(form);
+    return reliability::checkBlackboard(form);
+}
+
+QString examplesAfter(const std::function<void(Form4&)>& breakIt) {
+    Form4 form;
+    breakIt(form);
+    return reliability::checkTransposition(form);
+}
+
+const std::array<Broken, 9> kBroken{{
+    {"count past its mode",
+     [] {
+         return balanceAfter([](Form2& f) {
+             f.Command22->click();
+             f.hidari_kosu = 10;
+         });
+     },
+     "balance counts 10 and 9"},
+    {"divide count that no press reaches",
+     [] {
+         return balanceAfter([](Form2& f) {
+             f.Command24->click();
+             f.migi_kosu = 6;
+         });
+     },
+     "balance counts 8 and 6"},
+    {"fruit of an earlier count",
+     [] {
+         return balanceAfter([](Form2& f) {
+             f.Command5->click();
+             f.hidari_kosu = 2;
+         });
+     },
+     "wrong fruit"},
+    {"drawing against the counts",
+     [] {
+         return balanceAfter([](Form2& f) {
+             f.Command5->click();
+             f.Picture1->copyImageFrom(*f.Picture3);
+         });
+     },
+     "balance shows level for counts 3 and 0"},
+    {"read-out of other counts",
+     [] {
+         return balanceAfter([](Form2& f) {
+             f.Command5->click();
+             f.Command21->click();
+             f.Command3->click();
+             f.Picture15->newLine();
+             f.Picture15->print(u"a +  3 >  b +  0"_s);
+         });
+     },
+     "read-out"},
+    {"board line in another colour",
+     [] {
+         return boardAfter([](Form3& f) {
+             f.Picture1->setColourIndex(rt::index(rt::Colour::LightRed));
+             f.Picture1->print(u"＜問１＞　χ＋２＝６"_s);
+         });
+     },
+     "in colour 12"},
+    {"board line no script writes",
+     [] {
+         return boardAfter([](Form3& f) {
+             f.Command2->click();
+             f.Picture1->print(u"　　　　χ　＝５"_s);
+         });
+     },
+     "is no line of the scripts"},
+    {"term of another example",
+     [] {
+         return examplesAfter([](Form4& f) {
+             f.Command2->click();
+             f.Picture1[1]->cls();
+             f.Picture1[1]->print(u"８χ"_s);
+         });
+     },
+     "Picture1(1) shows \"８χ\""},
+    {"stale board at a new visit",
+     [] {
+         Form3 form;
+         form.Command2->click();
+         return reliability::checkOpening(form);
+     },
+     "earlier state"},
+}};
+
 }  // namespace
 
 class MonkeyTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The checks the run relies on see states that must never show.
+    void checksCatchWrongStates_data() {
+        QTest::addColumn<int>("row");
+        for (std::size_t i = 0; i < kBroken.size(); ++i) {
+            QTest::newRow(kBroken[i].name) << static_cast<int>(i);
+        }
+    }
+
+    void checksCatchWrongStates() {
+        QFETCH(int, row);
+        testsupport::ManualClock clock;
+        rt::ServicesOverride services(&clock, nullptr);
+        const Broken& broken = kBroken[static_cast<std::size_t>(row)];
+        const QString complaint = broken.check();
+        QVERIFY2(complaint.contains(QString::fromUtf8(broken.complaint)), qPrintable(complaint));
+    }
+
     void randomUse() {
         const quint32 seed = envNumber("TOUSHIKI_MONKEY_SEED", kDefaultSeed);
         const int events = static_cast<int>(envNumber("TOUSHIKI_MONKEY_EVENTS", kDefaultEvents));
