@@ -26,6 +26,8 @@ void Screen::closeEvent(QCloseEvent* event) {
     event->accept();
     if (!unloaded_) {
         unloaded_ = true;
+        // Clicks and keys still queued for an unloaded screen must not run its handlers.
+        setEnabled(false);
         emit unloaded();
     }
 }
@@ -63,8 +65,10 @@ void endProgram() {
         return;
     }
     ending = true;
+    // Input queued behind the end reaches no handler while the event loops wind down.
     for (QWidget* window : QApplication::topLevelWidgets()) {
         window->hide();
+        window->setEnabled(false);
     }
     QCoreApplication::exit(0);
 }

@@ -139,7 +139,8 @@ class OddEventsTest : public QObject {
 
   private slots:
     // The window system's close arrives while the balance settles: it waits for the animation,
-    // then ends the visit, and the menu releases the screen.
+    // then ends the visit, and the menu releases the screen. A click the impatient pupil adds
+    // after the close finds the screen gone and starts nothing more.
     void closeBalanceDuringAnimation() {
         Program program;
         QPointer<Form2> form;
@@ -149,6 +150,7 @@ class OddEventsTest : public QObject {
         program.clock.onSleep = [&](rt::Clock::Ticks) {
             if (program.clock.sleeps.size() == 1) {
                 QCoreApplication::postEvent(form->windowHandle(), new QCloseEvent);
+                queueClick(form->Command24);
             }
             unloadedEarly |= form->isUnloaded();
         };
@@ -165,6 +167,7 @@ class OddEventsTest : public QObject {
 
         QVERIFY(!unloadedEarly);
         QCOMPARE(sleepsAtClose, std::size_t{Form2::kSettlingPhases});
+        QCOMPARE(program.clock.sleeps.size(), std::size_t{Form2::kSettlingPhases});
         QCOMPARE(captionAtClose, kMultiplyStart);
         QVERIFY(form.isNull());
         QVERIFY(!rt::programEnding());
@@ -172,7 +175,8 @@ class OddEventsTest : public QObject {
         QCOMPARE(shown<rt::Screen>(), nullptr);
     }
 
-    // "終了する" clicked while the balance settles ends the program once the animation is over.
+    // "終了する" clicked while the balance settles ends the program once the animation is over;
+    // a click queued behind it runs nothing in the ending program.
     void quitDuringAnimation() {
         Program program;
         QPointer<Form2> form;
@@ -181,6 +185,7 @@ class OddEventsTest : public QObject {
         program.clock.onSleep = [&](rt::Clock::Ticks) {
             if (program.clock.sleeps.size() == 1) {
                 queueClick(form->Command25);
+                queueClick(form->Command22);
             }
         };
         bool menuHandlerReturned = false;
@@ -203,6 +208,7 @@ class OddEventsTest : public QObject {
         QVERIFY(menuHandlerReturned);
         QCOMPARE(sleepsAtQuit, std::size_t{Form2::kSettlingPhases});
         QCOMPARE(captionAtQuit, kAddStart);
+        QCOMPARE(program.clock.sleeps.size(), std::size_t{Form2::kSettlingPhases});
         QVERIFY(form.isNull());
         QVERIFY(!anyWindowShown());
     }
