@@ -21,6 +21,9 @@ constexpr std::size_t kEventsShownOnFailure = 8;
 // A button that ends a visit or the program is taken only at one pick in this many, so that
 // visits last long enough to reach deep states.
 constexpr int kLeavingOdds = 4;
+// One animation in this many gets clicks queued while it runs, one to this many of them.
+constexpr int kQueueingOdds = 3;
+constexpr int kMostQueuedClicks = 3;
 
 enum class Kind { Click, Tab, Enter, Space, Esc, Close, MenuTimer };
 
@@ -54,7 +57,9 @@ quint32 envNumber(const char* name, quint32 fallback) {
 // lesson buttons open real modal visits, so later events run inside the visit's own loop.
 class Monkey : public QObject {
   public:
-    Monkey(quint32 seed, int events) : seed_(seed), events_(events), generator_(seed) {
+    Monkey(quint32 seed, int events, testsupport::ManualClock& clock)
+        : seed_(seed), events_(events), generator_(seed) {
+        clock.onSleep = [this](rt::Clock::Ticks) { duringAnimation(); };
         ticker_.setSingleShot(true);
         ticker_.setInterval(0);
         connect(&ticker_, &QTimer::timeout, this, &Monkey::step);
@@ -82,6 +87,7 @@ class Monkey : public QObject {
     }
 
     int ends() const { return ends_; }
+    int queued() const { return queued_; }
     const std::map<QString, int>& visits() const { return visits_; }
     const std::map<QString, int>& pressed() const { return pressed_; }
 
@@ -179,6 +185,30 @@ class Monkey : public QObject {
         }
     }
 
+    // While the balance settles the pupil goes on clicking: the clicks wait in the queue and
+    // are handled after the animation, before the next event of the run.
+    void duringAnimation() {
+        if (++phases_ % Form2::kSettlingPhases != 1 || pick(kQueueingOdds) != 0) {
+            return;
+        }
+        rt::Screen* top = topScreen();
+        const qsizetype clicks = 1 + pick(kMostQueuedClicks);
+        for (qsizetype i = 0; i < clicks; ++i) {
+            ++queued_;
+            rt::Button* button = pickButton(*top);
+            record(u"queued during the animation: click \"%1\""_s.arg(button->caption()), top,
+                   button);
+            const QPointF at = QRectF(button->rect()).center();
+            const QPointF global = button->mapToGlobal(at);
+            QCoreApplication::postEvent(
+                button, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                        Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(
+                button, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                        Qt::NoButton, Qt::NoModifier));
+        }
+    }
+
     void record(const QString& what, rt::Screen* top, rt::Button* pressedButton) {
         if (pressedButton != nullptr) {
             ++pressed_[pressedButton->caption()];
@@ -236,6 +266,8 @@ class Monkey : public QObject {
     QPointer<rt::Screen> lesson_;
     int done_ = 0;
     int ends_ = 0;
+    int phases_ = 0;
+    int queued_ = 0;
     std::deque<QString> recent_;
     QString failure_;
     std::map<QString, int> visits_;
@@ -376,7 +408,7 @@ class MonkeyTest : public QObject {
         QElapsedTimer elapsed;
         elapsed.start();
 
-        Monkey monkey(seed, events);
+        Monkey monkey(seed, events, clock);
         const QString failure = monkey.run();
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
 
@@ -384,8 +416,10 @@ class MonkeyTest : public QObject {
         for (const auto& [title, count] : monkey.visits()) {
             summary << u"%1 visits of %2"_s.arg(count).arg(title);
         }
-        qInfo().noquote() << u"seed %1: %2 events in %3 ms, %4 program ends; %5"_s.arg(seed)
+        qInfo().noquote() << u"seed %1: %2 events and %3 clicks queued during animations in %4 "
+                             "ms, %5 program ends; %6"_s.arg(seed)
                                  .arg(events)
+                                 .arg(monkey.queued())
                                  .arg(elapsed.elapsed())
                                  .arg(monkey.ends())
                                  .arg(summary.join(u", "_s));
