@@ -66,7 +66,11 @@ void Button::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         modifiers == Qt::NoModifier) {
         event->accept();
-        click();
+        // A held key presses once, as a held mouse button or Space does: the repeats would
+        // otherwise queue up behind a long handler and run it again and again.
+        if (!event->isAutoRepeat()) {
+            click();
+        }
         return;
     }
     QPushButton::keyPressEvent(event);

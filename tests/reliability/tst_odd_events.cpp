@@ -266,6 +266,35 @@ class OddEventsTest : public QObject {
         QCOMPARE(reliability::checkBalance(form), QString());
     }
 
+    // A pupil who holds Enter on a start button: the keyboard repeats the key while the balance
+    // settles, but a held key presses the button once, as a held mouse button does and as
+    // Space does, instead of queueing one five-second animation per repeat.
+    void heldEnterPressesOnce() {
+        testsupport::ManualClock clock;
+        rt::ServicesOverride services(&clock, nullptr);
+        Form2 form;
+        form.show();
+        constexpr int kRepeats = 5;
+        clock.onSleep = [&](rt::Clock::Ticks) {
+            if (clock.sleeps.size() == 1) {
+                for (int i = 0; i < kRepeats; ++i) {
+                    QCoreApplication::postEvent(form.Command22,
+                                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Enter,
+                                                              Qt::NoModifier, QString(), true));
+                }
+                QCoreApplication::postEvent(
+                    form.Command22,
+                    new QKeyEvent(QEvent::KeyRelease, Qt::Key_Enter, Qt::NoModifier));
+            }
+        };
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Enter, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.Command22, &press);
+        QCoreApplication::sendPostedEvents();
+
+        QCOMPARE(clock.sleeps.size(), std::size_t{Form2::kSettlingPhases});
+        QCOMPARE(form.Picture14->allText(), kSubtractStart);
+    }
+
     // Clicks made while the balance settles are handled after the animation, in the order they
     // were made, each seeing what the one before it left.
     void clicksQueuedDuringAnimation() {
@@ -350,7 +379,8 @@ class OddEventsTest : public QObject {
                 QCOMPARE(first->caption(), u"メニューに戻る"_s);
                 pressEachButtonByKey(*screen, leaving);
                 if (!QTest::currentTestFailed()) {
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+                    // The key's release falls on a screen that is gone and takes no input.
+                    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Enter);
                 }
             });
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
