@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QSet>
-#include <QWindow>
 #include <array>
 #include <map>
 

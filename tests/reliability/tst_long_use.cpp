@@ -1,5 +1,4 @@
 #include <QtTest>
-#include <functional>
 
 #include "app/menu/form1.h"
 #include "balance/form2.h"
@@ -54,8 +53,8 @@ void useBalance() {
 void useBlackboard() {
     Form3* form = shownScreen<Form3>();
     QVERIFY(form);
-    for (rt::Button* button : {form->Command6, form->Command9, form->Command12, form->Command8,
-                               form->Command14, form->Command11, form->Command15}) {
+    for (rt::Button* button : {form->Command15, form->Command6, form->Command9, form->Command12,
+                               form->Command8, form->Command14}) {
         button->click();
     }
     form->repaint();

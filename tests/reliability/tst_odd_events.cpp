@@ -4,10 +4,8 @@
 #include "app/menu/form1.h"
 #include "balance/form2.h"
 #include "balance/pictures/balance_pictures.h"
-#include "blackboard/form3.h"
 #include "tests/reliability/program_checks.h"
 #include "tests/support/manual_clock.h"
-#include "transposition/form4.h"
 
 using namespace Qt::StringLiterals;
 
