@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "app/runtime/twips.h"
 
@@ -28,30 +29,35 @@ int pointsToPixels(double points) {
 
 namespace {
 
-// Whether a face of the list is installed: then every text the screens print has its glyphs
-// there, and Qt need not prepare fallback faces for each font. Without one, fallback stays on
-// so that any Japanese face the system has still shows the texts.
-bool listedFaceInstalled(Face face) {
-    static std::array<int, 3> known{-1, -1, -1};
-    int& installed = known[static_cast<std::size_t>(face)];
-    if (installed < 0) {
-        installed = 0;
+// The listed families that are installed, in the order asked for. Qt then never has to resolve
+// a missing name (fontconfig treats it as an alias, which costs more than loading the font),
+// and every text the screens print has its glyphs in the first face, so fallback faces are not
+// prepared either. Without any listed face, the whole list stands and fallback stays on, so
+// that any Japanese face the system has still shows the texts.
+const QStringList& installedFamiliesFor(Face face) {
+    static std::array<std::optional<QStringList>, 3> known;
+    std::optional<QStringList>& installed = known[static_cast<std::size_t>(face)];
+    if (!installed) {
+        const QStringList families = QFontDatabase::families();
+        installed.emplace();
         for (const QString& family : familiesFor(face)) {
-            if (QFontDatabase::hasFamily(family)) {
-                installed = 1;
-                break;
+            if (families.contains(family, Qt::CaseInsensitive)) {
+                installed->append(family);
             }
         }
     }
-    return installed == 1;
+    return *installed;
 }
 
 }  // namespace
 
 QFont makeFont(const FontSpec& request) {
     QFont font;
-    font.setFamilies(familiesFor(request.face));
-    if (listedFaceInstalled(request.face)) {
+    const QStringList& installed = installedFamiliesFor(request.face);
+    if (installed.isEmpty()) {
+        font.setFamilies(familiesFor(request.face));
+    } else {
+        font.setFamilies(installed);
         font.setStyleStrategy(QFont::NoFontMerging);
     }
     font.setPixelSize(pointsToPixels(request.points));
