@@ -6,6 +6,7 @@
 #include "app/runtime/twips.h"
 #include "balance/pictures/balance_pictures.h"
 #include "balance/pictures/slot_grids.h"
+#include "tests/balance/pictures/pixel_probes.h"
 
 using pictures::Picture;
 
@@ -21,20 +22,8 @@ constexpr QRgb kNetYellow = qRgb(255, 255, 128);
 constexpr QRgb kDarkGrey = qRgb(128, 128, 128);
 constexpr QRgb kLightGrey = qRgb(192, 192, 192);
 
-QRgb at(const QImage& image, int x, int y) {
-    return image.pixel(x, y) | 0xFF000000u;
-}
-
-int count(const QImage& image, const QRect& area, QRgb colour) {
-    int n = 0;
-    const QRect r = area.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        for (int x = r.left(); x <= r.right(); ++x) {
-            n += at(image, x, y) == colour;
-        }
-    }
-    return n;
-}
+using pixelprobes::at;
+using pixelprobes::count;
 
 QRect nonWhiteBounds(const QImage& image, const QRect& area) {
     QRect bounds;
