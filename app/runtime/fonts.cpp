@@ -61,6 +61,9 @@ QFont makeFont(const FontSpec& request) {
         font.setStyleStrategy(QFont::NoFontMerging);
     }
     font.setPixelSize(pointsToPixels(request.points));
+    // The screens' text is large (16 to 92 pixels) and grid-fitting it gains nothing visible,
+    // while hinting a CJK face pulls most of its file into memory: about 1.5 MiB per face.
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setBold(request.bold);
     return font;
 }
