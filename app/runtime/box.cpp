@@ -222,7 +222,6 @@ int Box::printRow() const {
 
 void Box::changed() {
     surface_->update();
-    emit contentChanged();
 }
 
 }  // namespace rt

@@ -88,9 +88,6 @@ class Box : public QFrame {
     // Children of a box are placed inside its border and clipped to it.
     QWidget* container() const;
 
-  signals:
-    void contentChanged();
-
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
