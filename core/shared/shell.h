@@ -1,0 +1,23 @@
+#pragma once
+
+namespace core {
+
+class Form;
+
+enum class Lesson { Balance, Blackboard, Transposition };
+
+// What a screen asks of the program around it. The desktop blocks in visit() until the
+// lesson is unloaded; a browser shows the lesson and returns at once. Either way nothing in a
+// handler follows these calls.
+class Shell {
+  public:
+    virtual ~Shell() = default;
+    // Opens a new instance of the lesson screen, modally.
+    virtual void visit(Lesson lesson) = 0;
+    // Closes the screen; its modal visit ends.
+    virtual void unload(Form& screen) = 0;
+    // Closes every screen and stops.
+    virtual void endProgram() = 0;
+};
+
+}  // namespace core

@@ -1,0 +1,54 @@
+#include "core/shared/timed_phases.h"
+
+namespace core {
+
+void playPhasesBlocking(Form& form, Clock& clock, const std::function<void()>& paintNow) {
+    while (const auto script = form.pendingPhases()) {
+        const Clock::Ticks start = clock.monotonic();
+        const Clock::Ticks length = script->length;
+        for (int phase = 0; phase < script->count; ++phase) {
+            form.showPhase(phase);
+            paintNow();
+            clock.sleepUntil(start + length * (phase + 1));
+        }
+        form.endPhases();
+        paintNow();
+    }
+}
+
+bool PhasePlayer::start(Clock::Ticks now) {
+    if (!form_.pendingPhases()) {
+        playing_ = false;
+        return false;
+    }
+    start_ = now;
+    shown_ = -1;
+    playing_ = true;
+    return advance(now);
+}
+
+bool PhasePlayer::advance(Clock::Ticks now) {
+    if (!playing_) {
+        return false;
+    }
+    const auto& script = form_.pendingPhases();
+    if (!script) {
+        playing_ = false;
+        return false;
+    }
+    const Clock::Ticks length = script->length;
+    const auto elapsed = now - start_;
+    const auto due = length.count() > 0 ? static_cast<long long>(elapsed / length) : script->count;
+    if (due >= script->count) {
+        form_.endPhases();
+        return start(now);
+    }
+    const int phase = due < 0 ? 0 : static_cast<int>(due);
+    if (phase != shown_) {
+        form_.showPhase(phase);
+        shown_ = phase;
+    }
+    return true;
+}
+
+}  // namespace core

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <chrono>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/shared/form.h"
+#include "core/shared/services.h"
+#include "core/shared/shell.h"
+
+namespace testsupport {
+
+// A clock that stands still until something sleeps on it; a sleep moves it to the deadline at
+// once. onSleep sees the models as they are just before time moves on.
+class ManualClock final : public core::Clock {
+  public:
+    static constexpr double kSecondsPerDay = 86400.0;
+
+    double startSeconds = 10 * 3600.0;  // ten in the morning
+    Ticks now{};
+    std::vector<Ticks> sleeps;
+    std::function<void(Ticks deadline)> onSleep;
+
+    double secondsSinceMidnight() override {
+        return std::fmod(startSeconds + std::chrono::duration<double>(now).count(), kSecondsPerDay);
+    }
+    Ticks monotonic() override { return now; }
+    void sleepUntil(Ticks deadline) override {
+        sleeps.push_back(deadline);
+        if (onSleep) {
+            onSleep(deadline);
+        }
+        if (deadline > now) {
+            now = deadline;
+        }
+    }
+};
+
+// Hands out the listed values in turn, then repeats the last one.
+class ScriptedRandom final : public core::Random {
+  public:
+    explicit ScriptedRandom(std::vector<double> values = {}) : values_(std::move(values)) {}
+    void push(double value) { values_.push_back(value); }
+    double next() override {
+        ++draws;
+        if (values_.empty()) {
+            return 0.0;
+        }
+        const double value = values_[next_ < values_.size() ? next_ : values_.size() - 1];
+        ++next_;
+        return value;
+    }
+    int draws = 0;
+
+  private:
+    std::vector<double> values_;
+    std::size_t next_ = 0;
+};
+
+// Writes down what screens ask of the program around them.
+class RecordingShell final : public core::Shell {
+  public:
+    std::vector<core::Lesson> visits;
+    int unloads = 0;
+    int ends = 0;
+
+    void visit(core::Lesson lesson) override { visits.push_back(lesson); }
+    void unload(core::Form&) override { ++unloads; }
+    void endProgram() override { ++ends; }
+};
+
+// Plays a screen's pending phases on a manual clock, as a blocking front-end does.
+inline void settle(core::Form& form, ManualClock& clock) {
+    while (const auto script = form.pendingPhases()) {
+        const auto start = clock.monotonic();
+        for (int phase = 0; phase < script->count; ++phase) {
+            form.showPhase(phase);
+            clock.sleepUntil(start +
+                             std::chrono::duration_cast<core::Clock::Ticks>(script->length) *
+                                 (phase + 1));
+        }
+        form.endPhases();
+    }
+}
+
+}  // namespace testsupport
