@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/shared/picture.h"
+
+namespace balance::pictures {
+
+// One of the four fruit icons (Watermelon, GreyWatermelon, Melon or GreyMelon) on white ground.
+core::PixelBuffer drawFruit(core::Picture icon);
+
+}  // namespace balance::pictures
