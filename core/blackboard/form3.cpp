@@ -130,30 +130,30 @@ void Form3::Command14_Click() {
 }
 
 void Form3::Command15_Click() {
-    mondai_ = kNoProblem;
+    mondai = kNoProblem;
     Picture1.cls();
 }
 
 void Form3::pose(std::int16_t problem) {
-    mondai_ = problem;
-    kaisu_ = 0;
+    mondai = problem;
+    kaisu = 0;
     // A route left over from an earlier problem must not steer this problem's second step.
-    houhou_ = 0;
+    houhou = 0;
     writeProblem(Picture1, problem);
 }
 
 void Form3::choose(std::size_t operand) {
-    kazu_ = kOperands[operand];
+    kazu = kOperands[operand];
 }
 
 void Form3::operate(Operation operation) {
-    kaisu_ = countPress(kaisu_);
-    const ScriptRow& row = chooseRow(operation, {mondai_, kaisu_, houhou_, kazu_});
+    kaisu = countPress(kaisu);
+    const ScriptRow& row = chooseRow(operation, {mondai, kaisu, houhou, kazu});
     switch (row.outcome) {
         case Outcome::Answer:
-            writeAnswerBlock(Picture1, operation, row.block, kazu_);
+            writeAnswerBlock(Picture1, operation, row.block, kazu);
             if (row.chosenRoute != kRouteUnchanged) {
-                houhou_ = row.chosenRoute;
+                houhou = row.chosenRoute;
             }
             break;
         case Outcome::NoProblemNotice:

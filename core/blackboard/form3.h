@@ -15,13 +15,13 @@ class Form3 final : public core::Form {
     explicit Form3(core::Shell& shell);
 
     // The problem on the board, 1 to 6, or kNoProblem.
-    std::int16_t mondai() const { return mondai_; }
+    std::int16_t mondaiValue() const { return mondai; }
     // Operation presses since the problem was posed.
-    std::int16_t kaisu() const { return kaisu_; }
+    std::int16_t kaisuValue() const { return kaisu; }
     // The chosen operand; empty until an operand button is pressed.
-    core::Text kazu() const { return kazu_; }
+    core::Text kazuValue() const { return kazu; }
     // The route a successful first step of problem 5 or 6 chose: 1, 2, or 0 for none.
-    std::int16_t houhou() const { return houhou_; }
+    std::int16_t houhouValue() const { return houhou; }
 
   private:
     void Command1_Click();
@@ -47,10 +47,10 @@ class Form3 final : public core::Form {
 
     core::Box& Picture1;
 
-    std::int16_t mondai_ = kNoProblem;
-    std::int16_t kaisu_ = 0;
-    core::Text kazu_;
-    std::int16_t houhou_ = 0;
+    std::int16_t mondai = kNoProblem;
+    std::int16_t kaisu = 0;
+    core::Text kazu;
+    std::int16_t houhou = 0;
 };
 
 }  // namespace blackboard
