@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFrame>
+#include <cstdint>
+
+#include "core/shared/box.h"
+
+namespace rt {
+
+class BoxSurface;
+
+// A picture box on screen: paints the core box's record, its picture and its background. Child
+// controls lie in its inner area and are clipped to it.
+class BoxView : public QFrame {
+    Q_OBJECT
+
+  public:
+    BoxView(QWidget* parent, const core::Box& model);
+
+    const core::Box& model() const { return model_; }
+    // The widget that child controls are placed in.
+    QWidget* container() const;
+    // Paints when the record changed since the last paint: scheduled, or with `now` at once,
+    // for changes that must show while the thread is busy.
+    void refresh(bool now = false);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    friend class BoxSurface;
+
+    const core::Box& model_;
+    std::uint64_t paintedRevision_;
+    BoxSurface* surface_;
+};
+
+}  // namespace rt

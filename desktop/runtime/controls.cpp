@@ -1,0 +1,168 @@
+#include "desktop/runtime/controls.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <vector>
+
+#include "desktop/runtime/convert.h"
+#include "desktop/runtime/fonts.h"
+
+namespace rt {
+
+namespace {
+
+// Room that a button's bevel and padding take from its caption's width.
+constexpr int kButtonPaddingPixels = 8;
+constexpr double kCornerRadiusShare = 0.12;
+
+QString wrapAtSpaces(const QString& caption, const QFont& font, int width) {
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(caption) <= width || !caption.contains(QLatin1Char(' '))) {
+        return caption;
+    }
+    // Words keep the run of spaces before them, so a line measures as it shows; the spaces at
+    // a break are dropped.
+    static const QRegularExpression spacedWord(QStringLiteral("( *)([^ ]+)"));
+    QStringList lines;
+    QString line;
+    for (const QRegularExpressionMatch& match : spacedWord.globalMatch(caption)) {
+        const QString word = match.captured(2);
+        const QString candidate = line.isEmpty() ? word : line + match.captured(1) + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+Button::Button(QWidget* parent, const core::Button& model)
+    : QPushButton(parent), caption_(toQString(model.caption)) {
+    setObjectName(QString::fromStdString(model.name));
+    setFont(makeFont(model.font));
+    setGeometry(toPixels(model.place));
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+    setText(wrapAtSpaces(caption_, this->font(), width() - kButtonPaddingPixels));
+    setAccessibleName(caption_);
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+    // The keypad's Enter arrives with the keypad modifier and presses the button all the same.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        modifiers == Qt::NoModifier) {
+        event->accept();
+        // A held key presses once, as a held mouse button or Space does: the repeats would
+        // otherwise queue up behind a long handler and run it again and again.
+        if (!event->isAutoRepeat()) {
+            click();
+        }
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void setBackground(QWidget* widget, QRgb colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(colour));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+Label::Label(QWidget* parent, const core::Label& model) : QLabel(toQString(model.caption), parent) {
+    const core::LabelStyle& style = model.style;
+    setObjectName(QString::fromStdString(model.name));
+    setFont(makeFont(style.font));
+    setGeometry(toPixels(model.place));
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);
+    setBackground(this, toQRgb(style.back));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(toQRgb(style.fore)));
+    setPalette(palette);
+    if (style.border) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(1);
+    }
+}
+
+QStringList Label::wrappedLines() const {
+    const QFontMetrics metrics(font());
+    const int width = contentsRect().width();
+    QStringList lines;
+    QString line;
+    int lineWidth = 0;
+    for (const QChar c : text()) {
+        const int advance = metrics.horizontalAdvance(c);
+        if (!line.isEmpty() && lineWidth + advance > width) {
+            const qsizetype space = line.lastIndexOf(QLatin1Char(' '));
+            if (space > 0) {
+                lines << line.left(space);
+                line = line.mid(space + 1);
+            } else {
+                lines << line;
+                line.clear();
+            }
+            lineWidth = metrics.horizontalAdvance(line);
+        }
+        line += c;
+        lineWidth += advance;
+    }
+    if (!line.isEmpty()) {
+        lines << line;
+    }
+    return lines;
+}
+
+void Label::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect();
+    painter.setClipRect(area);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int em = font().pixelSize();
+    int top = area.top();
+    for (const QString& line : wrappedLines()) {
+        painter.drawText(QPoint(area.left(), top + static_cast<int>(em * kEmAscent)), line);
+        top += em;
+    }
+}
+
+Shape::Shape(QWidget* parent, const core::Shape& model) : QWidget(parent), style_(model.style) {
+    setObjectName(QString::fromStdString(model.name));
+    setGeometry(toPixels(model.place));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const int w = style_.borderWidth;
+    QPen pen(QColor::fromRgb(toQRgb(style_.border)), w);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(QColor::fromRgb(toQRgb(style_.fill)));
+    // The border lies inside the shape's bounds, as a drawn outline does.
+    const QRectF inner = QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
+    if (style_.kind == core::ShapeKind::RoundedRectangle) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double radius = std::min(inner.width(), inner.height()) * kCornerRadiusShare;
+        painter.drawRoundedRect(inner, radius, radius);
+    } else {
+        painter.drawRect(inner);
+    }
+}
+
+}  // namespace rt
