@@ -1,0 +1,300 @@
+// One screen on the page, built from the core's description of its controls: buttons, labels,
+// boxes and shapes at their twips places, in their stacking. Boxes repaint from their records
+// when their revision changes.
+import { buttonLines, cssFont, labelLines } from './fonts.js';
+
+export const TWIPS_PER_PIXEL = 15;
+const ON_WINDOW = -1;
+
+/** Control kinds, in the order of core::ControlKind. */
+export const Kind = Object.freeze({ Button: 0, Label: 1, Box: 2, Shape: 3 });
+
+const Border = Object.freeze({ None: 0, Sunken: 1, Single: 2 });
+const NO_PICTURE = 0;
+
+/** @param {number} twips */
+export function px(twips) {
+  return Math.trunc(twips / TWIPS_PER_PIXEL);
+}
+
+/** @param {number} rgb 0xAARRGGBB */
+function cssColour(rgb) {
+  return `#${(rgb & 0xffffff).toString(16).padStart(6, '0')}`;
+}
+
+function place(element, p) {
+  element.style.left = `${px(p.left)}px`;
+  element.style.top = `${px(p.top)}px`;
+  element.style.width = `${px(p.width)}px`;
+  element.style.height = `${px(p.height)}px`;
+}
+
+function setFont(element, font) {
+  element.style.font = cssFont(font.face, font.pixels, font.bold);
+}
+
+/**
+ * Pictures drawn from the core's pixel buffers, each once, into canvases the boxes copy from.
+ */
+export class PictureCache {
+  constructor(module) {
+    this.module = module;
+    /** @type {Map<number, HTMLCanvasElement>} */
+    this.canvases = new Map();
+  }
+
+  /** @param {number} picture */
+  get(picture) {
+    let canvas = this.canvases.get(picture);
+    if (canvas === undefined) {
+      const { width, height } = this.module.pictureSize(picture);
+      canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      const image = new ImageData(width, height);
+      const words = this.module.picturePixels(picture);
+      const bytes = image.data;
+      for (let i = 0; i < words.length; i += 1) {
+        const word = words[i];
+        bytes[i * 4] = (word >>> 16) & 0xff;
+        bytes[i * 4 + 1] = (word >>> 8) & 0xff;
+        bytes[i * 4 + 2] = word & 0xff;
+        bytes[i * 4 + 3] = 0xff;
+      }
+      canvas.getContext('2d').putImageData(image, 0, 0);
+      this.canvases.set(picture, canvas);
+    }
+    return canvas;
+  }
+}
+
+/** A box: its edge, its inner area (which also holds the controls inside it), picture and text. */
+class BoxView {
+  constructor(description) {
+    this.description = description;
+    this.revision = -1;
+    this.picture = NO_PICTURE;
+    /** @type {HTMLCanvasElement | null} */
+    this.canvas = null;
+    this.element = document.createElement('div');
+    this.element.className = 'box';
+    this.element.dataset.name = description.name;
+    this.element.setAttribute('role', 'group');
+    if (description.border === Border.Sunken) {
+      this.element.classList.add('sunken');
+    } else if (description.border === Border.Single) {
+      this.element.classList.add('single');
+    }
+    place(this.element, description.place);
+    this.element.style.background = cssColour(description.back);
+    this.inner = document.createElement('div');
+    this.inner.className = 'inner';
+    this.inner.style.width = `${px(description.innerWidth)}px`;
+    this.inner.style.height = `${px(description.innerHeight)}px`;
+    this.runs = document.createElement('div');
+    this.runs.className = 'runs';
+    this.runs.setAttribute('aria-hidden', 'true');
+    this.inner.append(this.runs);
+    // What a screen reader reads: the box's text, line by line.
+    this.spoken = document.createElement('div');
+    this.spoken.className = 'sr';
+    if (description.announced) {
+      this.spoken.setAttribute('aria-live', 'polite');
+    }
+    this.element.append(this.inner, this.spoken);
+  }
+
+  paint(state, pictures) {
+    if (state.picture !== this.picture) {
+      this.picture = state.picture;
+      if (state.picture === NO_PICTURE) {
+        if (this.canvas !== null) {
+          this.canvas.hidden = true;
+        }
+      } else {
+        const source = pictures.get(state.picture);
+        if (this.canvas === null) {
+          this.canvas = document.createElement('canvas');
+          this.inner.prepend(this.canvas);
+        }
+        this.canvas.hidden = false;
+        this.canvas.width = source.width;
+        this.canvas.height = source.height;
+        this.canvas.getContext('2d').drawImage(source, 0, 0);
+      }
+      this.element.dataset.picture = String(state.picture);
+    }
+    const spans = [];
+    for (const run of state.runs) {
+      const span = document.createElement('span');
+      span.textContent = run.text;
+      span.style.left = `${px(run.x)}px`;
+      span.style.top = `${px(run.y)}px`;
+      span.style.font = cssFont(this.description.font.face, run.pixels, run.bold);
+      span.style.lineHeight = `${run.pixels}px`;
+      span.style.color = cssColour(run.rgb);
+      spans.push(span);
+    }
+    this.runs.replaceChildren(...spans);
+    this.speak(state.text === '' ? [] : state.text.split('\n'));
+  }
+
+  // Changes only the lines that changed, so that a live region announces just those.
+  speak(lines) {
+    const shown = this.spoken.children;
+    while (shown.length > lines.length) {
+      shown[shown.length - 1].remove();
+    }
+    lines.forEach((line, i) => {
+      if (i < shown.length) {
+        if (shown[i].textContent !== line) {
+          shown[i].textContent = line;
+        }
+      } else {
+        const div = document.createElement('div');
+        div.textContent = line;
+        this.spoken.append(div);
+      }
+    });
+  }
+}
+
+function buttonElement(description) {
+  const button = document.createElement('button');
+  button.type = 'button';
+  button.dataset.name = description.name;
+  place(button, description.place);
+  setFont(button, description.font);
+  button.textContent = buttonLines(
+    description.caption,
+    description.font,
+    px(description.place.width),
+  ).join('\n');
+  button.setAttribute('aria-label', description.caption);
+  return button;
+}
+
+function labelElement(description) {
+  const label = document.createElement('div');
+  label.className = 'label';
+  label.dataset.name = description.name;
+  place(label, description.place);
+  setFont(label, description.font);
+  label.style.background = cssColour(description.back);
+  label.style.color = cssColour(description.fore);
+  label.style.lineHeight = `${description.font.pixels}px`;
+  const edge = description.border ? 2 : 0;
+  if (description.border) {
+    label.classList.add('single');
+  }
+  const lines = labelLines(description.caption, description.font, px(description.place.width) - edge);
+  for (const line of lines) {
+    const div = document.createElement('div');
+    div.textContent = line;
+    label.append(div);
+  }
+  return label;
+}
+
+function shapeElement(description) {
+  const shape = document.createElement('div');
+  shape.className = 'shape';
+  shape.dataset.name = description.name;
+  place(shape, description.place);
+  shape.style.background = cssColour(description.fill);
+  shape.style.border = `${description.borderWidth}px solid ${cssColour(description.border)}`;
+  if (description.rounded) {
+    // The corners' radius is a share of the shorter side, as the desktop draws them.
+    const cornerShare = 0.12;
+    const radius =
+      Math.min(px(description.place.width), px(description.place.height)) * cornerShare;
+    shape.style.borderRadius = `${radius}px`;
+  }
+  return shape;
+}
+
+/** One open screen, built from program.describe(level). */
+export class FormView {
+  /**
+   * @param {any} program the core's Program
+   * @param {number} level 0 for the menu, 1 for a lesson
+   * @param {PictureCache} pictures
+   */
+  constructor(program, level, pictures) {
+    this.program = program;
+    this.level = level;
+    this.id = program.formId(level);
+    this.pictures = pictures;
+    const d = program.describe(level);
+    this.description = d;
+    this.element = document.createElement('div');
+    this.element.className = 'form';
+    this.element.dataset.caption = d.caption;
+    this.element.style.background = cssColour(d.back);
+
+    this.buttons = d.buttons.map(buttonElement);
+    this.buttons.forEach((button, i) => {
+      button.dataset.index = String(i);
+    });
+    this.labels = d.labels.map(labelElement);
+    this.boxes = d.boxes.map((box) => new BoxView(box));
+    this.shapes = d.shapes.map(shapeElement);
+
+    // Each container holds its controls bottom first, and their z-order says the same.
+    for (const [key, topFirst] of Object.entries(d.stacking)) {
+      const container = Number(key);
+      const host = container === ON_WINDOW ? this.element : this.boxes[container].inner;
+      const count = topFirst.length;
+      for (let i = count - 1; i >= 0; i -= 1) {
+        const element = this.elementOf(topFirst[i]);
+        element.style.zIndex = String(count - i);
+        host.append(element);
+      }
+    }
+    this.tabOrder = d.tabOrder.map((ref) => this.elementOf(ref));
+    for (const element of this.tabOrder) {
+      element.tabIndex = 0;
+    }
+    for (const button of this.buttons) {
+      if (!this.tabOrder.includes(button)) {
+        button.tabIndex = -1;
+      }
+    }
+    this.focusAtOpen = this.elementOf(d.focusAtOpen);
+    this.cancelButton = d.cancelButton;
+    this.timers = d.timers;
+  }
+
+  elementOf([kind, index]) {
+    switch (kind) {
+      case Kind.Button:
+        return this.buttons[index];
+      case Kind.Label:
+        return this.labels[index];
+      case Kind.Box:
+        return this.boxes[index].element;
+      default:
+        return this.shapes[index];
+    }
+  }
+
+  /** Repaints the boxes whose records changed; returns how many. */
+  repaint() {
+    let painted = 0;
+    this.boxes.forEach((box, i) => {
+      const revision = this.program.boxRevision(this.level, i);
+      if (revision !== box.revision) {
+        box.revision = revision;
+        box.paint(this.program.boxState(this.level, i), this.pictures);
+        painted += 1;
+      }
+    });
+    return painted;
+  }
+
+  /** @param {Element} element */
+  buttonIndexOf(element) {
+    const i = this.buttons.indexOf(/** @type {HTMLButtonElement} */ (element));
+    return i;
+  }
+}

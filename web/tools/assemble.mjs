@@ -1,0 +1,242 @@
+// Writes the browser edition: toushiki.html, one file with the compiled program, the page's
+// modules and its style inlined, and site/ for hosting, with a manifest, icons drawn from the
+// level balance drawing and a service worker.
+//
+// node assemble.mjs --source WEB_DIR --module toushiki_web.js --level-picture level.pixels --out DIR
+import { createHash } from 'node:crypto';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { deflateSync } from 'node:zlib';
+
+// The page's modules, each before the modules that import it.
+const MODULES = ['fonts.js', 'view.js', 'input.js', 'main.js'];
+const ICON_SIZES = [32, 180, 192, 512];
+const FAVICON_SIZE = 32;
+// The part of the 500 x 375 drawing that holds the balance: beam, pans and post.
+const BALANCE_AREA = { left: 0, top: 100, width: 500, height: 275 };
+const TILE_CORNER_SHARE = 1 / 8;
+const THEME_COLOUR = '#1f4e8c';
+const BACKGROUND_COLOUR = '#c0c0ff';
+
+function options() {
+  const out = {};
+  const args = process.argv.slice(2);
+  for (let i = 0; i + 1 < args.length; i += 2) {
+    out[args[i].replace(/^--/, '')] = args[i + 1];
+  }
+  for (const name of ['source', 'module', 'level-picture', 'out']) {
+    if (out[name] === undefined) {
+      throw new Error(`assemble.mjs: --${name} is missing`);
+    }
+  }
+  return out;
+}
+
+// The modules as one script: imports dropped, since every name now lies in one scope.
+function bundle(sourceDir) {
+  const names = new Set();
+  const parts = [];
+  for (const file of MODULES) {
+    const text = readFileSync(join(sourceDir, 'src', file), 'utf8')
+      .replace(/^import .*;\n/gm, '')
+      .replace(/^export /gm, '');
+    for (const [, name] of text.matchAll(/^(?:async )?(?:const|let|class|function) ([A-Za-z_$][\w$]*)/gm)) {
+      if (names.has(name)) {
+        throw new Error(`assemble.mjs: ${name} is declared by two modules`);
+      }
+      names.add(name);
+    }
+    parts.push(`// ${file}\n${text}`);
+  }
+  return parts.join('\n');
+}
+
+function inlineScript(text) {
+  return text.replace(/<\/script/gi, '<\\/script');
+}
+
+function fill(template, slots) {
+  let out = template;
+  for (const [slot, value] of Object.entries(slots)) {
+    out = out.split(slot).join(value);
+  }
+  return out;
+}
+
+// --- Icons: the balance from the level drawing on a rounded white tile. ---
+
+function readPicture(path) {
+  const bytes = readFileSync(path);
+  const width = bytes.readUInt32LE(0);
+  const height = bytes.readUInt32LE(4);
+  const headerBytes = 8;
+  const argb = new Uint32Array(width * height);
+  for (let i = 0; i < argb.length; i += 1) {
+    argb[i] = bytes.readUInt32LE(headerBytes + i * 4);
+  }
+  return { width, height, argb };
+}
+
+function inRoundedTile(x, y, size) {
+  const r = size * TILE_CORNER_SHARE;
+  const cx = Math.min(Math.max(x + 0.5, r), size - r);
+  const cy = Math.min(Math.max(y + 0.5, r), size - r);
+  return (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r;
+}
+
+function icon(picture, size) {
+  const area = BALANCE_AREA;
+  const scale = Math.min(size / area.width, size / area.height);
+  const w = Math.round(area.width * scale);
+  const h = Math.round(area.height * scale);
+  const left = Math.floor((size - w) / 2);
+  const top = Math.floor((size - h) / 2);
+  const rgba = Buffer.alloc(size * size * 4);
+  for (let y = 0; y < size; y += 1) {
+    for (let x = 0; x < size; x += 1) {
+      const o = (y * size + x) * 4;
+      if (!inRoundedTile(x, y, size)) {
+        continue;
+      }
+      let rgb = [255, 255, 255];
+      if (x >= left && x < left + w && y >= top && y < top + h) {
+        // Each icon pixel averages the drawing's pixels it covers, or takes the nearest one
+        // when it is larger than a drawing pixel.
+        const x0 = area.left + ((x - left) * area.width) / w;
+        const x1 = area.left + ((x - left + 1) * area.width) / w;
+        const y0 = area.top + ((y - top) * area.height) / h;
+        const y1 = area.top + ((y - top + 1) * area.height) / h;
+        const sum = [0, 0, 0];
+        let count = 0;
+        for (let sy = Math.floor(y0); sy < Math.max(Math.ceil(y1), Math.floor(y0) + 1); sy += 1) {
+          for (let sx = Math.floor(x0); sx < Math.max(Math.ceil(x1), Math.floor(x0) + 1); sx += 1) {
+            const p = picture.argb[sy * picture.width + sx];
+            sum[0] += (p >>> 16) & 0xff;
+            sum[1] += (p >>> 8) & 0xff;
+            sum[2] += p & 0xff;
+            count += 1;
+          }
+        }
+        rgb = sum.map((v) => Math.round(v / count));
+      }
+      rgba[o] = rgb[0];
+      rgba[o + 1] = rgb[1];
+      rgba[o + 2] = rgb[2];
+      rgba[o + 3] = 255;
+    }
+  }
+  return png(size, size, rgba);
+}
+
+const CRC_TABLE = (() => {
+  const table = new Uint32Array(256);
+  for (let n = 0; n < 256; n += 1) {
+    let c = n;
+    for (let k = 0; k < 8; k += 1) {
+      c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    }
+    table[n] = c >>> 0;
+  }
+  return table;
+})();
+
+function crc32(bytes) {
+  let c = 0xffffffff;
+  for (const b of bytes) {
+    c = CRC_TABLE[(c ^ b) & 0xff] ^ (c >>> 8);
+  }
+  return (c ^ 0xffffffff) >>> 0;
+}
+
+function chunk(type, data) {
+  const length = Buffer.alloc(4);
+  length.writeUInt32BE(data.length);
+  const body = Buffer.concat([Buffer.from(type, 'ascii'), data]);
+  const crc = Buffer.alloc(4);
+  crc.writeUInt32BE(crc32(body));
+  return Buffer.concat([length, body, crc]);
+}
+
+function png(width, height, rgba) {
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header[8] = 8; // bits per channel
+  header[9] = 6; // RGBA
+  const rows = Buffer.alloc((width * 4 + 1) * height);
+  for (let y = 0; y < height; y += 1) {
+    rgba.copy(rows, y * (width * 4 + 1) + 1, y * width * 4, (y + 1) * width * 4);
+  }
+  const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  return Buffer.concat([
+    signature,
+    chunk('IHDR', header),
+    chunk('IDAT', deflateSync(rows, { level: 9 })),
+    chunk('IEND', Buffer.alloc(0)),
+  ]);
+}
+
+function main() {
+  const o = options();
+  const template = readFileSync(join(o.source, 'page.html'), 'utf8');
+  const style = readFileSync(join(o.source, 'src', 'page.css'), 'utf8');
+  const program = readFileSync(o.module, 'utf8');
+  const script = bundle(o.source);
+  const picture = readPicture(o['level-picture']);
+  const icons = new Map(ICON_SIZES.map((size) => [size, icon(picture, size)]));
+
+  const favicon = `data:image/png;base64,${icons.get(FAVICON_SIZE).toString('base64')}`;
+  const page = (head, htmlAttributes) =>
+    fill(template, {
+      '<html lang="ja">': `<html lang="ja"${htmlAttributes}>`,
+      '<!--HEAD-->': head,
+      '/*STYLE*/': style,
+      '/*MODULE*/': inlineScript(program),
+      '/*SCRIPT*/': inlineScript(script),
+    });
+
+  mkdirSync(o.out, { recursive: true });
+  writeFileSync(join(o.out, 'toushiki.html'), page(`<link rel="icon" href="${favicon}">`, ''));
+
+  const site = join(o.out, 'site');
+  mkdirSync(join(site, 'icons'), { recursive: true });
+  const iconFiles = [];
+  for (const [size, bytes] of icons) {
+    const name = `icons/icon-${size}.png`;
+    writeFileSync(join(site, name), bytes);
+    iconFiles.push({ name, size });
+  }
+  const head = [
+    '<link rel="manifest" href="manifest.webmanifest">',
+    `<link rel="icon" href="icons/icon-${FAVICON_SIZE}.png">`,
+    '<link rel="apple-touch-icon" href="icons/icon-180.png">',
+    `<meta name="theme-color" content="${THEME_COLOUR}">`,
+    '<meta name="apple-mobile-web-app-capable" content="yes">',
+  ].join('\n');
+  const index = page(head, ' data-site');
+  writeFileSync(join(site, 'index.html'), index);
+  const manifest = {
+    name: '等式の性質',
+    short_name: '等式の性質',
+    description: '等式の性質を使って一次方程式の解き方を学ぶ / Lessons on linear equations',
+    lang: 'ja',
+    start_url: './',
+    scope: './',
+    display: 'fullscreen',
+    orientation: 'landscape',
+    background_color: BACKGROUND_COLOUR,
+    theme_color: THEME_COLOUR,
+    icons: iconFiles
+      .filter(({ size }) => size !== FAVICON_SIZE)
+      .map(({ name, size }) => ({ src: name, sizes: `${size}x${size}`, type: 'image/png' })),
+  };
+  writeFileSync(join(site, 'manifest.webmanifest'), `${JSON.stringify(manifest, null, 2)}\n`);
+  const version = createHash('sha256').update(index).digest('hex').slice(0, 16);
+  const worker = fill(readFileSync(join(o.source, 'src', 'sw.js'), 'utf8'), {
+    '@VERSION@': version,
+    '@ICONS@': iconFiles.map(({ name }) => `'${name}'`).join(', '),
+  });
+  writeFileSync(join(site, 'sw.js'), worker);
+}
+
+main();
