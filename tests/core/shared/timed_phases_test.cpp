@@ -1,0 +1,166 @@
+#include "core/shared/timed_phases.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "tests/core/shared/sample_form.h"
+#include "tests/core/support/fakes.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Log = std::vector<std::string>;
+using Ticks = core::Clock::Ticks;
+
+// The phases the sample form showed, in the order it showed them.
+std::vector<int> shownPhases(const Log& log) {
+    const std::string prefix = "phase ";
+    std::vector<int> out;
+    for (const std::string& entry : log) {
+        if (entry.starts_with(prefix)) {
+            out.push_back(std::stoi(entry.substr(prefix.size())));
+        }
+    }
+    return out;
+}
+
+bool ended(const Log& log) {
+    return std::find(log.begin(), log.end(), "Command2 after") != log.end();
+}
+
+class PlayPhasesBlocking : public ::testing::Test {
+  protected:
+    testsupport::RecordingShell shell;
+    sample::SampleForm form{shell};
+    testsupport::ManualClock clock;
+};
+
+TEST_F(PlayPhasesBlocking, DeadlinesCountFromTheStartWhateverThePaintsCost) {
+    struct Row {
+        const char* name;
+        Ticks paintCost;
+    };
+    const Row rows[]{
+        {"paints cost nothing", 0ms},
+        {"slow paints", 120ms},
+        {"paints slower than a phase", 700ms},
+    };
+    const Ticks start = 7s;
+    const std::vector<Ticks> deadlines{start + 500ms, start + 1000ms, start + 1500ms,
+                                       start + 2000ms};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        sample::SampleForm screen(shell);
+        clock.now = start;
+        clock.sleeps.clear();
+        Log painted;  // what the screen had just done at each paint
+        screen.click("Command2");
+        core::playPhasesBlocking(screen, clock, [&] {
+            painted.push_back(screen.log().back());
+            clock.now += row.paintCost;
+        });
+        EXPECT_EQ(clock.sleeps, deadlines);
+        EXPECT_EQ(painted, (Log{"phase 0", "phase 1", "phase 2", "phase 3", "Command2 after"}));
+        EXPECT_FALSE(screen.pendingPhases().has_value());
+    }
+}
+
+TEST_F(PlayPhasesBlocking, PhasesThatWaitingInputStartsArePlayedToo) {
+    form.click("Command2");
+    form.click("Command2");
+    form.click("Command1");
+    int paints = 0;
+    core::playPhasesBlocking(form, clock, [&] { ++paints; });
+
+    const std::vector<Ticks> deadlines{500ms,  1000ms, 1500ms, 2000ms,
+                                       2500ms, 3000ms, 3500ms, 4000ms};
+    EXPECT_EQ(clock.sleeps, deadlines);
+    EXPECT_EQ(paints, 2 * (sample::kPhaseCount + 1));
+    EXPECT_EQ(shownPhases(form.log()), (std::vector<int>{0, 1, 2, 3, 0, 1, 2, 3}));
+    EXPECT_EQ(form.log().back(), "Command1");
+}
+
+TEST_F(PlayPhasesBlocking, NothingPendingNothingPlayed) {
+    int paints = 0;
+    core::playPhasesBlocking(form, clock, [&] { ++paints; });
+    EXPECT_EQ(paints, 0);
+    EXPECT_TRUE(clock.sleeps.empty());
+}
+
+class PhasePlayerTest : public ::testing::Test {
+  protected:
+    static constexpr Ticks kStart = 3s;
+    testsupport::RecordingShell shell;
+    sample::SampleForm form{shell};
+    core::PhasePlayer player{form};
+};
+
+TEST_F(PhasePlayerTest, ShowsThePhaseDueAtEachFrame) {
+    struct Row {
+        const char* name;
+        std::vector<Ticks> frames;  // from the start; the first one starts the player
+        std::vector<int> shown;
+        bool ended;
+    };
+    const std::vector<Row> rows{
+        {"a frame on every phase", {0ms, 500ms, 1000ms, 1500ms, 2000ms}, {0, 1, 2, 3}, true},
+        {"frames within a phase show it once", {0ms, 100ms, 499ms, 500ms, 999ms}, {0, 1}, false},
+        {"a background tab jumps straight to the due phase", {0ms, 1600ms}, {0, 3}, false},
+        {"the last phase has its full time", {0ms, 1999ms}, {0, 3}, false},
+        {"a gap past the end ends at once", {0ms, 60s}, {0}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        sample::SampleForm screen(shell);
+        core::PhasePlayer framePlayer(screen);
+        screen.click("Command2");
+        bool playing = framePlayer.start(kStart + row.frames.front());
+        for (std::size_t i = 1; i < row.frames.size(); ++i) {
+            playing = framePlayer.advance(kStart + row.frames[i]);
+        }
+        EXPECT_EQ(shownPhases(screen.log()), row.shown);
+        EXPECT_EQ(ended(screen.log()), row.ended);
+        EXPECT_EQ(playing, !row.ended);
+        EXPECT_EQ(framePlayer.playing(), !row.ended);
+        EXPECT_EQ(screen.pendingPhases().has_value(), !row.ended);
+        if (!row.ended) {
+            EXPECT_EQ(framePlayer.shownPhase(), row.shown.back());
+        }
+    }
+}
+
+TEST_F(PhasePlayerTest, RestartsForPhasesThatWaitingInputStarts) {
+    form.click("Command2");
+    form.click("Command2");
+    form.click("Command1");
+    ASSERT_TRUE(player.start(kStart));
+
+    // The frame that ends the first run starts the second at once, from its own time.
+    const Ticks secondStart = kStart + 2000ms;
+    EXPECT_TRUE(player.advance(secondStart));
+    EXPECT_EQ(form.log().back(), "phase 0");
+    EXPECT_EQ(player.shownPhase(), 0);
+    EXPECT_EQ(std::count(form.log().begin(), form.log().end(), "Command2 after"), 1);
+
+    EXPECT_TRUE(player.advance(secondStart + 1999ms));
+    EXPECT_EQ(player.shownPhase(), 3);
+    EXPECT_NE(form.log().back(), "Command1");
+
+    EXPECT_FALSE(player.advance(secondStart + 2000ms));
+    EXPECT_FALSE(player.playing());
+    EXPECT_EQ(shownPhases(form.log()), (std::vector<int>{0, 0, 3}));
+    EXPECT_EQ(form.log().back(), "Command1");
+}
+
+TEST_F(PhasePlayerTest, NothingPendingNothingToPlay) {
+    EXPECT_FALSE(player.advance(kStart));
+    EXPECT_FALSE(player.start(kStart));
+    EXPECT_FALSE(player.playing());
+    EXPECT_FALSE(player.advance(kStart + 1s));
+}
+
+}  // namespace
