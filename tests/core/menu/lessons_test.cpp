@@ -1,0 +1,78 @@
+#include "core/menu/lessons.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/shared/services.h"
+#include "tests/core/support/fakes.h"
+
+namespace {
+
+// What a screen shows in its boxes.
+std::vector<std::string> boxesOf(const core::Form& form) {
+    std::vector<std::string> out;
+    for (const core::Box& box : form.boxes()) {
+        out.push_back(box.name() + ": " + box.allText() + " picture " +
+                      std::to_string(static_cast<int>(box.picture())) + " colour " +
+                      std::to_string(box.foreColour()) + " revision " +
+                      std::to_string(box.revision()));
+    }
+    return out;
+}
+
+// Presses every button once, letting the phases each press starts play out.
+void pressEveryButton(core::Form& form, testsupport::ManualClock& clock) {
+    for (std::size_t i = 0; i < form.buttons().size(); ++i) {
+        form.click(static_cast<int>(i));
+        testsupport::settle(form, clock);
+    }
+}
+
+class LessonsTest : public ::testing::Test {
+  protected:
+    testsupport::RecordingShell shell;
+    testsupport::ManualClock clock;
+    testsupport::ScriptedRandom random;
+    core::EmTextMetrics em;
+    core::ServicesOverride services{{&clock, &random, &em}};
+};
+
+TEST_F(LessonsTest, TheMenuOpensFirst) {
+    const std::unique_ptr<core::Form> menu = menu::makeMenu(shell);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->caption(), "等式の性質メニュー");
+}
+
+TEST_F(LessonsTest, EveryVisitGetsAFreshScreen) {
+    struct Row {
+        const char* name;
+        core::Lesson lesson;
+        core::Text caption;
+    };
+    const Row rows[]{
+        {"balance", core::Lesson::Balance, "両辺加減乗除する"},
+        {"blackboard", core::Lesson::Blackboard, "等式の性質を使って"},
+        {"transposition", core::Lesson::Transposition, "移項の意味"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::unique_ptr<core::Form> first = menu::makeLesson(row.lesson, shell);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->caption(), row.caption);
+        const std::vector<std::string> atOpen = boxesOf(*first);
+
+        pressEveryButton(*first, clock);
+        ASSERT_NE(boxesOf(*first), atOpen) << "the presses should leave something on screen";
+
+        const std::unique_ptr<core::Form> second = menu::makeLesson(row.lesson, shell);
+        EXPECT_NE(second.get(), first.get());
+        EXPECT_EQ(second->caption(), row.caption);
+        EXPECT_EQ(boxesOf(*second), atOpen);
+        EXPECT_FALSE(second->pendingPhases().has_value());
+    }
+}
+
+}  // namespace
