@@ -18,8 +18,11 @@
 #include "core/shared/timed_phases.h"
 
 // Text widths come from the page, which measures with the faces it draws with.
-EM_JS(int, toushiki_measure_text, (const char* text, int length, int face, int pixels, int bold),
-      { return Module["measureText"](UTF8ToString(text, length), face, pixels, bold != = 0); });
+// clang-format off
+EM_JS(int, toushiki_measure_text, (const char* text, int length, int face, int pixels, int bold), {
+    return Module["measureText"](UTF8ToString(text, length), face, pixels, !!bold);
+});
+// clang-format on
 
 namespace web {
 
@@ -229,6 +232,7 @@ class Program final : public core::Shell {
             item.set("rgb", run.rgb);
             item.set("pixels", pixelSize(run.points));
             item.set("bold", run.bold);
+            item.set("row", run.row());
             runs.call<void>("push", item);
         }
         out.set("runs", runs);

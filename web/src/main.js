@@ -358,6 +358,13 @@ async function boot() {
   }
   const app = new App(module);
   hook.setClock = (now) => {
+    // Timers keep their distance from now on the new clock.
+    const shift = now() - app.now();
+    for (const dues of app.timerDue.values()) {
+      dues.forEach((due, i) => {
+        dues[i] = due + shift;
+      });
+    }
     app.now = now;
     app.manualClock = true;
     app.schedule();

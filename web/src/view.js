@@ -133,6 +133,7 @@ class BoxView {
       span.style.font = cssFont(this.description.font.face, run.pixels, run.bold);
       span.style.lineHeight = `${run.pixels}px`;
       span.style.color = cssColour(run.rgb);
+      span.dataset.row = String(run.row);
       spans.push(span);
     }
     this.runs.replaceChildren(...spans);
