@@ -44,8 +44,11 @@ export async function launch() {
  * @returns {Promise<{page: import('playwright-core').Page, errors: string[], refused: string[],
  *   clock: {advance(ms: number): Promise<void>}}>}
  */
-export async function openProgram(browser, { viewport = { width: 1280, height: 800 }, manual = true } = {}) {
-  const context = await browser.newContext({ viewport });
+export async function openProgram(
+  browser,
+  { viewport = { width: 1280, height: 800 }, manual = true, hasTouch = false } = {},
+) {
+  const context = await browser.newContext({ viewport, hasTouch });
   const page = await context.newPage();
   const errors = [];
   const refused = [];

@@ -1,0 +1,284 @@
+// The page around the screens: keyboard, fitting, touch, the ended page, odd use, and a browser
+// without WebAssembly.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { launch, openProgram } from './support/browser.mjs';
+import {
+  assertPageMatchesCore,
+  boxPicture,
+  boxText,
+  buttonCentre,
+  Lesson,
+  PHASE_MS,
+  Picture,
+  press,
+  SETTLING_MS,
+} from './support/program.mjs';
+
+const STAGE = { width: 792, height: 573 };
+const CAPTION_BAR = 28;
+
+let browser;
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser.close();
+});
+
+async function program(options) {
+  const opened = await openProgram(browser, options);
+  opened.done = async () => {
+    assert.deepEqual(opened.errors, [], 'console errors');
+    assert.deepEqual(opened.refused, [], 'network requests');
+    await opened.context.close();
+  };
+  return opened;
+}
+
+const focusedName = (page) => page.evaluate(() => document.activeElement?.dataset?.name ?? null);
+
+describe('keyboard', () => {
+  test('Tab walks the balance screen in its tab order and wraps; Shift+Tab walks back', async () => {
+    const { page, done } = await program();
+    await press(page, Lesson.Balance);
+    const order = await page.evaluate(() => {
+      const form = document.querySelector('#stage > .form:last-child');
+      return [...form.querySelectorAll('[tabindex="0"]')].length;
+    });
+    // The order as the screen lays it down, from the core.
+    const expected = ['Command1', 'Picture1', 'Picture2', 'Picture3', 'Command2'];
+    for (const grid of [4, 5, 6, 7, 8, 9]) {
+      for (let i = 0; i < 9; i += 1) {
+        expected.push(`Picture${grid}(${i})`);
+      }
+    }
+    expected.push('Picture10', 'Command3', 'Picture11', 'Command4', 'Picture12', 'Picture13');
+    for (let n = 5; n <= 20; n += 1) {
+      expected.push(`Command${n}`);
+    }
+    expected.push('Picture14', 'Command21', 'Picture15', 'Picture16', 'Picture17', 'Command22',
+      'Command23', 'Command24', 'Command25', 'Picture18', 'Picture19', 'Picture20');
+    assert.equal(order, expected.length);
+    const walked = [await focusedName(page)];
+    for (let i = 1; i <= expected.length; i += 1) {
+      await page.keyboard.press('Tab');
+      walked.push(await focusedName(page));
+    }
+    assert.deepEqual(walked, [...expected, expected[0]]);
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await focusedName(page), expected[expected.length - 1]);
+    await done();
+  });
+
+  test('every screen opens with the focus on Command1', async () => {
+    const { page, done } = await program();
+    assert.equal(await focusedName(page), 'Command1');
+    for (const lesson of [Lesson.Balance, Lesson.Blackboard, Lesson.Transposition]) {
+      await press(page, lesson);
+      assert.equal(await focusedName(page), 'Command1');
+      await page.keyboard.press('Enter');
+      assert.equal(await focusedName(page), lesson, 'back on the menu, where it was');
+    }
+    await done();
+  });
+
+  test('Enter and Space press the focused button once, even when held', async () => {
+    const { page, done } = await program();
+    await press(page, Lesson.Blackboard);
+    await press(page, 'Command2'); // 問題１
+    await press(page, 'Command8'); // ２
+    await page.keyboard.press('Tab');
+    assert.equal(await focusedName(page), 'Command9', 'Tab moves on from the pressed operand');
+    // Hold Enter on 両辺にたす: one answer block, not one per repeat.
+    await page.evaluate(() => document.querySelector('#stage > .form:last-child button[data-name="Command11"]').focus());
+    await page.keyboard.down('Enter');
+    await page.keyboard.down('Enter');
+    await page.keyboard.down('Enter');
+    await page.keyboard.up('Enter');
+    const once = await boxText(page, 'Picture1');
+    await press(page, 'Command15'); // 黒板を消す
+    await press(page, 'Command2');
+    await page.evaluate(() => document.querySelector('#stage > .form:last-child button[data-name="Command11"]').focus());
+    await page.keyboard.down(' ');
+    await page.keyboard.down(' ');
+    await page.keyboard.up(' ');
+    assert.equal(await boxText(page, 'Picture1'), once, 'Space writes the same single block');
+    await assertPageMatchesCore(page, 'held keys');
+    await done();
+  });
+});
+
+describe('fitting', () => {
+  for (const viewport of [{ width: 1920, height: 1080 }, { width: 667, height: 375 }]) {
+    test(`stage and caption bar fill a ${viewport.width} x ${viewport.height} window`, async () => {
+      const { page, done } = await program({ viewport });
+      const frame = await page.evaluate(() => {
+        const r = document.getElementById('frame').getBoundingClientRect();
+        const s = document.getElementById('stage').getBoundingClientRect();
+        return { left: r.left, top: r.top, width: r.width, height: r.height, stageWidth: s.width };
+      });
+      const scale = Math.min(viewport.width / STAGE.width, viewport.height / (STAGE.height + CAPTION_BAR));
+      const near = (a, b) => Math.abs(a - b) < 1;
+      assert.ok(near(frame.width, STAGE.width * scale), `width ${frame.width}`);
+      assert.ok(near(frame.height, (STAGE.height + CAPTION_BAR) * scale), `height ${frame.height}`);
+      assert.ok(near(frame.stageWidth, STAGE.width * scale));
+      assert.ok(frame.left >= -0.5 && frame.top >= -0.5);
+      assert.ok(frame.left + frame.width <= viewport.width + 0.5);
+      assert.ok(frame.top + frame.height <= viewport.height + 0.5);
+      assert.ok(near(frame.width, viewport.width) || near(frame.height, viewport.height),
+        'one side fills the window');
+      // A scaled click still lands on its button.
+      await press(page, Lesson.Transposition);
+      assert.equal(await page.evaluate(() => document.title), '移項の意味');
+      await done();
+    });
+  }
+
+  test('resizing during the animation keeps the phases on time', async () => {
+    const { page, clock, done } = await program();
+    await press(page, Lesson.Balance);
+    await press(page, 'Command2');
+    await page.setViewportSize({ width: 900, height: 700 });
+    await clock.advance(PHASE_MS);
+    assert.equal(await boxPicture(page, 'Picture1'), Picture.Level);
+    await page.setViewportSize({ width: 1400, height: 900 });
+    await clock.advance(SETTLING_MS - PHASE_MS);
+    await assertPageMatchesCore(page, 'after resizing');
+    await done();
+  });
+});
+
+describe('the end of the program', () => {
+  for (const [how, lesson, button] of [
+    ['"終　了 す る" on the menu', null, 'Command3'],
+    ['"終了する" on the balance', Lesson.Balance, 'Command25'],
+  ]) {
+    test(`${how} shows the ended page, and starting again begins afresh`, async () => {
+      const { page, clock, done } = await program();
+      const first = [];
+      await clock.advance(2000);
+      first.push(await boxText(page, 'Picture1'));
+      if (lesson !== null) {
+        await press(page, lesson);
+      }
+      await press(page, button);
+      const ended = await page.evaluate(() => ({
+        shown: !document.getElementById('ended').hidden,
+        stage: document.querySelectorAll('#stage > .form').length,
+        focused: document.activeElement.id,
+      }));
+      assert.deepEqual(ended, { shown: true, stage: 0, focused: 'restart' });
+      await assertPageMatchesCore(page, 'ended');
+      // Keys reach no screen now.
+      await page.keyboard.press('Escape');
+      await page.getByRole('button', { name: 'もう一度始める / Start again' }).click();
+      assert.equal(await focusedName(page), 'Command1');
+      await clock.advance(2000);
+      assert.equal(await boxText(page, 'Picture1'), first[0], 'the same first sample as before');
+      await assertPageMatchesCore(page, 'started again');
+      await done();
+    });
+  }
+});
+
+describe('odd use', () => {
+  test('a background tab neither runs the phases late nor in a burst', async () => {
+    const { page, clock, done } = await program();
+    await press(page, Lesson.Balance);
+    await press(page, 'Command22'); // ひき算をスタートする
+    // No frame for 3.2 s, as in a hidden tab: the phase shown is the one due then.
+    await clock.advance(3200);
+    assert.equal(await page.evaluate(() => window.toushiki.phaseLog.at(-1)[0]), 6);
+    assert.equal(await boxPicture(page, 'Picture1'), Picture.SlightlyTilted);
+    // Back long after the end: the last phase (level) was shown before the phases ended.
+    await clock.advance(60000);
+    assert.equal(await boxPicture(page, 'Picture1'), Picture.Level);
+    await assertPageMatchesCore(page, 'after the hidden time');
+    await done();
+  });
+
+  test('the file opened twice runs twice, each on its own', async () => {
+    const a = await program();
+    const b = await program();
+    await press(a.page, Lesson.Balance);
+    await press(b.page, Lesson.Transposition);
+    await press(a.page, 'Command13');
+    await assertPageMatchesCore(a.page, 'first');
+    await assertPageMatchesCore(b.page, 'second');
+    assert.equal(await a.page.evaluate(() => document.title), '両辺加減乗除する');
+    assert.equal(await b.page.evaluate(() => document.title), '移項の意味');
+    await a.done();
+    await b.done();
+  });
+
+  test('touch works as clicks, with no selection, zoom or context menu on the stage', async () => {
+    const { page, done } = await program({ viewport: { width: 1024, height: 768 }, hasTouch: true });
+    const style = await page.evaluate(() => {
+      const s = getComputedStyle(document.getElementById('stage'));
+      return { touch: s.touchAction, select: s.userSelect };
+    });
+    assert.deepEqual(style, { touch: 'none', select: 'none' });
+    const { x, y } = await buttonCentre(page, Lesson.Blackboard);
+    await page.touchscreen.tap(x, y);
+    assert.equal(await page.evaluate(() => document.title), '等式の性質を使って');
+    await press(page, 'Command3');
+    const prevented = await page.evaluate(() => {
+      const event = new MouseEvent('contextmenu', { bubbles: true, cancelable: true });
+      return !document.querySelector('#stage .box').dispatchEvent(event);
+    });
+    assert.ok(prevented, 'no context menu');
+    await assertPageMatchesCore(page, 'after a tap');
+    await done();
+  });
+
+  test('boxes are read by screen readers, and the caption box announces politely', async () => {
+    const { page, clock, done } = await program();
+    await press(page, Lesson.Balance);
+    await press(page, 'Command2');
+    await clock.advance(SETTLING_MS);
+    const caption = await page.evaluate(() => {
+      const sr = document.querySelector('#stage > .form:last-child .box[data-name="Picture14"] > .sr');
+      return { live: sr.getAttribute('aria-live'), text: sr.textContent };
+    });
+    assert.equal(caption.live, 'polite');
+    assert.equal(caption.text, '何ものせてない状態を　ａ＝ｂとする。');
+    await done();
+  });
+
+  test('the full-screen button is there where the browser has the Fullscreen API', async () => {
+    const { page, done } = await program();
+    const shown = await page.evaluate(() => ({
+      api: document.fullscreenEnabled === true,
+      hidden: document.getElementById('fullscreen').hidden,
+    }));
+    assert.equal(shown.hidden, !shown.api);
+    await done();
+  });
+});
+
+test('a browser without WebAssembly says so in one line', async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+  await context.addInitScript(() => {
+    delete window.WebAssembly;
+  });
+  const { pageUrl } = await import('./support/browser.mjs');
+  await page.goto(pageUrl());
+  await page.evaluate(() => window.toushiki.ready);
+  const message = await page.evaluate(() => {
+    const p = document.getElementById('nowasm');
+    return { hidden: p.hidden, text: p.textContent, frame: document.getElementById('frame').hidden };
+  });
+  assert.equal(message.hidden, false);
+  assert.equal(message.frame, true);
+  assert.ok(!message.text.includes('\n'));
+  assert.match(message.text, /WebAssembly/);
+  assert.match(message.text, /[ぁ-ん]/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
