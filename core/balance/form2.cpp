@@ -1,7 +1,7 @@
 #include "core/balance/form2.h"
 
 #include <cstddef>
-#include <stdexcept>
+#include <string>
 
 #include "core/balance/pictures/slot_grids.h"
 
