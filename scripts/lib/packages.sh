@@ -5,6 +5,8 @@
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev libbenchmark-dev)
 FONT_PACKAGES=(fonts-ipafont-gothic fonts-motoya-l-maruberi fonts-noto-cjk)
 TEST_PACKAGES=(xvfb xdotool x11-utils python3 desktop-file-utils appstream)
+# The browser edition: its compiler, Node for its tests and tools, and a browser to test it in.
+WEB_PACKAGES=(emscripten nodejs npm chromium)
 
 missing_packages() {
   local p
