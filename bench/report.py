@@ -1,29 +1,59 @@
 #!/usr/bin/env python3
-"""Runs every benchmark of a build side by side and prints one table: figure, goal, value.
+"""Runs the benchmarks of a build and prints one table: figure, goal, value, met.
 
 Usage: report.py BUILD_DIR   (run under a display: the start-up and timer figures need real windows)
+
+Each edition adds its rows through one function in SECTIONS that takes the build folder and
+returns Row values.
 """
 import datetime
 import json
 import os
 import subprocess
 import sys
+from dataclasses import dataclass
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPETITIONS = "5"
+PRESS_LIMIT_MS = 2.0
+START_RATIO_LIMIT = 1.3
+ANIMATION_CPU_LIMIT_PCT = 5.0
+PHASE_ERROR_LIMIT_MS = 5.0
+TIMER_EVENTS = 30
+TIMER_DEVIATION_LIMIT_MS = 10.0
 
 
-def google_benchmark(binary):
-    """Median of each benchmark of a Google Benchmark binary, by name."""
-    out = subprocess.run(
-        [binary, "--benchmark_format=json", f"--benchmark_repetitions={REPETITIONS}",
-         "--benchmark_report_aggregates_only=true"],
-        capture_output=True, text=True, check=True).stdout
-    results = {}
-    for entry in json.loads(out)["benchmarks"]:
-        if entry.get("aggregate_name") == "median" or entry.get("run_type") == "iteration":
-            results[entry["run_name"]] = entry
-    return results
+@dataclass
+class Row:
+    """One line of the table. A goal that starts with "≤" allows the limit itself."""
+    label: str
+    goal: str
+    value: float
+    shown: str
+    limit: float
+
+    def met(self):
+        return self.value <= self.limit if self.goal.startswith("≤") else self.value < self.limit
+
+
+def run(command):
+    return subprocess.run(command, capture_output=True, text=True, check=True).stdout
+
+
+def google_benchmark(binary, *arguments):
+    return json.loads(run([binary, "--benchmark_format=json", *arguments]))["benchmarks"]
+
+
+def medians(binary):
+    """The median of each benchmark of a Google Benchmark binary over its repetitions, by name."""
+    entries = google_benchmark(binary, f"--benchmark_repetitions={REPETITIONS}",
+                               "--benchmark_report_aggregates_only=true")
+    return {e["run_name"]: e for e in entries if e.get("aggregate_name") == "median"}
+
+
+def single_run(binary, name):
+    """The one run of a benchmark with a fixed number of iterations, counters included."""
+    return google_benchmark(binary, f"--benchmark_filter=^{name}(/|$)")[0]
 
 
 def as_ms(entry):
@@ -31,64 +61,71 @@ def as_ms(entry):
     return entry["real_time"] * scale
 
 
-def main():
-    build = sys.argv[1]
-    bench = os.path.join(build, "bench")
+def press_row(label, ms):
+    return Row(label, f"< {PRESS_LIMIT_MS:g} ms", ms, f"{ms:.3f} ms", PRESS_LIMIT_MS)
+
+
+def desktop_rows(build):
+    bench = os.path.join(build, "bench", "desktop")
     rows = []
 
-    start = json.loads(subprocess.run(
-        [sys.executable, os.path.join(HERE, "first_frame.py"),
-         os.path.join(bench, "app", "bench_first_frame_menu"),
-         os.path.join(bench, "app", "bench_first_frame_bare")],
-        capture_output=True, text=True, check=True).stdout)
-    rows.append(("Menu: time to first frame, ratio to a bare Qt window", "≤ 1.3",
-                 start["ratio"]["first_frame_ms"],
-                 f'{start["ratio"]["first_frame_ms"]:.2f} ({start["menu"]["first_frame_ms"]:.0f} ms / '
-                 f'{start["bare"]["first_frame_ms"]:.0f} ms)', 1.3))
-    rows.append(("Menu: peak RSS, ratio to a bare Qt window", "≤ 1.3", start["ratio"]["peak_rss_kb"],
-                 f'{start["ratio"]["peak_rss_kb"]:.2f} ({start["menu"]["peak_rss_kb"] / 1024:.1f} MiB / '
-                 f'{start["bare"]["peak_rss_kb"] / 1024:.1f} MiB)', 1.3))
+    start = json.loads(run([sys.executable, os.path.join(HERE, "desktop", "first_frame.py"),
+                            os.path.join(bench, "bench_first_frame_menu"),
+                            os.path.join(bench, "bench_first_frame_bare")]))
+    ratio, menu, bare = start["ratio"], start["menu"], start["bare"]
+    rows.append(Row("Menu: time to first frame, ratio to a bare Qt window",
+                    f"≤ {START_RATIO_LIMIT:g}", ratio["first_frame_ms"],
+                    f'{ratio["first_frame_ms"]:.2f} ({menu["first_frame_ms"]:.0f} ms / '
+                    f'{bare["first_frame_ms"]:.0f} ms)', START_RATIO_LIMIT))
+    rows.append(Row("Menu: peak RSS, ratio to a bare Qt window", f"≤ {START_RATIO_LIMIT:g}",
+                    ratio["peak_rss_kb"],
+                    f'{ratio["peak_rss_kb"]:.2f} ({menu["peak_rss_kb"] / 1024:.1f} MiB / '
+                    f'{bare["peak_rss_kb"] / 1024:.1f} MiB)', START_RATIO_LIMIT))
 
     presses = [
-        ("Menu: one timer event, repaint included", "app/bench_menu", "BM_MenuTimerEvent"),
-        ("Balance: a press that tilts the balance, repaint included", "balance/bench_balance",
+        ("Menu: one timer event, repaint included", "bench_menu", "BM_MenuTimerEvent"),
+        ("Balance: a press that tilts the balance, repaint included", "bench_balance",
          "BM_TiltingPress"),
-        ("Blackboard: operation press on an empty board, repaint included",
-         "blackboard/bench_blackboard", "BM_PressOnEmptyBoard"),
-        ("Blackboard: operation press on a full board, repaint included",
-         "blackboard/bench_blackboard", "BM_PressOnFullBoard"),
-        ("Transposition: definition press, repaint included", "transposition/bench_transposition",
+        ("Blackboard: operation press on an empty board, repaint included", "bench_blackboard",
+         "BM_PressOnEmptyBoard"),
+        ("Blackboard: operation press on a full board, repaint included", "bench_blackboard",
+         "BM_PressOnFullBoard"),
+        ("Transposition: definition press, repaint included", "bench_transposition",
          "BM_DefinitionPress"),
     ]
     cache = {}
     for label, binary, name in presses:
         if binary not in cache:
-            cache[binary] = google_benchmark(os.path.join(bench, binary))
-        ms = as_ms(cache[binary][name])
-        rows.append((label, "< 2 ms", ms, f"{ms:.3f} ms", 2.0))
+            cache[binary] = medians(os.path.join(bench, binary))
+        rows.append(press_row(label, as_ms(cache[binary][name])))
 
-    animation = subprocess.run(
-        [os.path.join(bench, "balance", "bench_balance"), "--benchmark_filter=BM_SettlingAnimation",
-         "--benchmark_format=json"], capture_output=True, text=True, check=True).stdout
-    entry = json.loads(animation)["benchmarks"][0]
-    share = entry["cpu_share_of_core_pct"]
-    rows.append(("Balance animation: CPU share of one core", "< 5 %", share, f"{share:.2f} %", 5.0))
-    error = entry["worst_phase_error_ms"]
-    rows.append(("Balance animation: worst phase error", "< 5 ms", error, f"{error:.3f} ms", 5.0))
+    animation = single_run(os.path.join(bench, "bench_balance"), "BM_SettlingAnimation")
+    share = animation["cpu_share_of_core_pct"]
+    rows.append(Row("Balance animation: CPU share of one core", f"< {ANIMATION_CPU_LIMIT_PCT:g} %",
+                    share, f"{share:.2f} %", ANIMATION_CPU_LIMIT_PCT))
+    error = animation["worst_phase_error_ms"]
+    rows.append(Row("Balance animation: worst phase error", f"< {PHASE_ERROR_LIMIT_MS:g} ms",
+                    error, f"{error:.3f} ms", PHASE_ERROR_LIMIT_MS))
 
-    timer = json.loads(subprocess.run(
-        [os.path.join(bench, "app", "bench_timer_deviation"), "30"],
-        capture_output=True, text=True, check=True).stdout)
+    timer = json.loads(run([os.path.join(bench, "bench_timer_deviation"), str(TIMER_EVENTS)]))
     deviation = timer["worst_deviation_ms"]
-    rows.append(("Menu timer: worst deviation from 2000 ms over 30 events", "< 10 ms", deviation,
-                 f"{deviation:.3f} ms", 10.0))
+    rows.append(Row(f"Menu timer: worst deviation from 2000 ms over {TIMER_EVENTS} events",
+                    f"< {TIMER_DEVIATION_LIMIT_MS:g} ms", deviation, f"{deviation:.3f} ms",
+                    TIMER_DEVIATION_LIMIT_MS))
+    return rows
 
+
+SECTIONS = [desktop_rows]
+
+
+def main():
+    build = sys.argv[1]
+    rows = [row for section in SECTIONS for row in section(build)]
     print(f"Measured {datetime.date.today().isoformat()} on {os.cpu_count()} cores, release build.\n")
     print("| Figure | Goal | Value | Met |")
     print("|---|---|---|---|")
-    for label, goal, value, shown, limit in rows:
-        met = value <= limit if goal.startswith("≤") else value < limit
-        print(f"| {label} | {goal} | {shown} | {'yes' if met else 'no'} |")
+    for row in rows:
+        print(f"| {row.label} | {row.goal} | {row.shown} | {'yes' if row.met() else 'no'} |")
 
 
 if __name__ == "__main__":
