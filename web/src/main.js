@@ -343,15 +343,9 @@ async function boot() {
   fit();
   window.addEventListener('resize', fit);
   fullscreenButton();
-  if (typeof WebAssembly !== 'object' || typeof createToushiki !== 'function') {
-    noWebAssembly();
-    hook.settle.resolve(false);
-    return;
-  }
-  let module;
-  try {
-    module = await createToushiki({ measureText });
-  } catch {
+  window.toushikiMeasure = measureText;
+  const module = await window.toushikiLoading;
+  if (module === null || module === undefined) {
     noWebAssembly();
     hook.settle.resolve(false);
     return;
