@@ -25,3 +25,21 @@ function(toushiki_add_test name)
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "${platform};TOUSHIKI_BINARY=$<TARGET_FILE:toushiki>;${T_ENVIRONMENT}")
 endfunction()
+
+# toushiki_add_program_test(NAME SCRIPT path [REAL_WINDOW] [TIMEOUT n])
+# A shell script that runs the built program, which it gets as its first argument. REAL_WINDOW
+# scripts run against their own X server, one at a time.
+function(toushiki_add_program_test name)
+  cmake_parse_arguments(T "REAL_WINDOW" "SCRIPT;TIMEOUT" "" ${ARGN})
+  if(T_REAL_WINDOW)
+    add_test(NAME ${name}
+             COMMAND ${PROJECT_SOURCE_DIR}/tests/with-xvfb ${T_SCRIPT} $<TARGET_FILE:toushiki>)
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  else()
+    add_test(NAME ${name} COMMAND ${T_SCRIPT} $<TARGET_FILE:toushiki>)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 60)
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
+endfunction()
