@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs the benchmarks of a build and prints one table: figure, goal, value, met.
 
-Usage: report.py BUILD_DIR   (run under a display: the start-up and timer figures need real windows)
+Usage: report.py BUILD_DIR   (run under a display: the start-up and timer figures need real windows;
+the browser rows read the web preset's build beside BUILD_DIR, or TOUSHIKI_WEB_BUILD)
 
 Each edition adds its rows through one function in SECTIONS that takes the build folder and
 returns Row values.
@@ -115,7 +116,55 @@ def desktop_rows(build):
     return rows
 
 
-SECTIONS = [desktop_rows]
+KIB = 1024
+MIB = 1024 * 1024
+WEB_SIZE_LIMIT_KIB = 512
+WEB_GZIP_LIMIT_KIB = 192
+WEB_START_RATIO_LIMIT = 2.0
+WEB_START_LIMIT_MS = 300.0
+WEB_FRAME_MS = 16.7
+WEB_PHASE_ERROR_LIMIT_MS = 10.0
+WEB_MEMORY_LIMIT_MIB = 16
+
+
+def web_rows(build):
+    """The browser edition, from the web preset's build beside the given one (build/web)."""
+    web = os.environ.get("TOUSHIKI_WEB_BUILD",
+                         os.path.join(os.path.dirname(os.path.abspath(build)), "web"))
+    result = json.loads(run(["node", os.path.join(HERE, "web", "bench.mjs"), web]))
+    size, start, memory = result["size"], result["start"], result["memory"]
+    kib, gzip_kib = size["bytes"] / KIB, size["gzip_bytes"] / KIB
+    rows = [
+        Row("Browser: size of toushiki.html", f"≤ {WEB_SIZE_LIMIT_KIB} KiB", kib,
+            f"{kib:.0f} KiB", WEB_SIZE_LIMIT_KIB),
+        Row("Browser: size of toushiki.html, gzip", f"≤ {WEB_GZIP_LIMIT_KIB} KiB", gzip_kib,
+            f"{gzip_kib:.0f} KiB", WEB_GZIP_LIMIT_KIB),
+        Row("Browser: navigation to the menu's first paint, ratio to an empty page",
+            f"≤ {WEB_START_RATIO_LIMIT:g}", start["ratio"],
+            f'{start["ratio"]:.2f} ({start["program_ms"]:.0f} ms / {start["empty_ms"]:.0f} ms)',
+            WEB_START_RATIO_LIMIT),
+        Row("Browser: navigation to the menu's first paint", f"< {WEB_START_LIMIT_MS:g} ms",
+            start["program_ms"], f'{start["program_ms"]:.0f} ms', WEB_START_LIMIT_MS),
+    ]
+    for label, key in [("a balance press that tilts it", "press_balance"),
+                       ("a blackboard operation press", "press_blackboard")]:
+        press = result[key]
+        rows.append(Row(f"Browser: press to painted, {label} (median; worst)",
+                        f"< {WEB_FRAME_MS:g} ms", press["median_ms"],
+                        f'{press["median_ms"]:.1f} ms; {press["worst_ms"]:.1f} ms', WEB_FRAME_MS))
+    error = result["phase"]["worst_ms"]
+    rows.append(Row("Browser: balance animation, worst phase error",
+                    f"< {WEB_PHASE_ERROR_LIMIT_MS:g} ms", error, f"{error:.1f} ms",
+                    WEB_PHASE_ERROR_LIMIT_MS))
+    total = memory["total"] / MIB
+    rows.append(Row("Browser: page memory, JS heap plus wasm memory",
+                    f"≤ {WEB_MEMORY_LIMIT_MIB} MiB", total,
+                    f'{total:.1f} MiB ({memory["heap"] / MIB:.1f} + {memory["wasm"] / MIB:.1f})',
+                    WEB_MEMORY_LIMIT_MIB))
+    return rows
+
+
+SECTIONS = [desktop_rows, web_rows]
 
 
 def main():
