@@ -26,6 +26,17 @@ QPoint centreInWindow(const QWidget* widget) {
     return widget->mapTo(widget->window(), widget->rect().center());
 }
 
+// The lesson window that a visit has open, found whether or not it is modal.
+rt::FormWindow* openLesson(const rt::FormWindow& menu, const QWidget* besides = nullptr) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* lesson = qobject_cast<rt::FormWindow*>(window);
+        if (lesson != nullptr && lesson != &menu && lesson != besides && lesson->isVisible()) {
+            return lesson;
+        }
+    }
+    return nullptr;
+}
+
 // Closes a window as its caption bar's close button does.
 void closeFromCaptionBar(QWidget* window) {
     QCloseEvent close;
@@ -53,6 +64,28 @@ class PicturePaints final : public QObject {
     std::vector<core::Picture> painted_;
 };
 
+// Counts the lesson windows that are shown while it lives.
+class LessonShows final : public QObject {
+  public:
+    explicit LessonShows(const rt::FormWindow& menu) : menu_(menu) {
+        qApp->installEventFilter(this);
+    }
+    int count() const { return count_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched != &menu_ &&
+            qobject_cast<rt::FormWindow*>(watched) != nullptr) {
+            ++count_;
+        }
+        return false;
+    }
+
+  private:
+    const rt::FormWindow& menu_;
+    int count_ = 0;
+};
+
 // The program ended inside this test process; later tests run event loops again.
 void resetAfterEnding() {
     rt::testing::resetProgramEnding();
@@ -73,6 +106,12 @@ class ProgramTest : public QObject {
     void init() {
         services_.clock.sleeps.clear();
         services_.clock.onSleep = {};
+    }
+
+    void cleanup() {
+        if (rt::programEnding()) {
+            resetAfterEnding();
+        }
     }
 
     // The menu's timer fires every two seconds, precisely, from the start; each event prints
@@ -145,12 +184,12 @@ class ProgramTest : public QObject {
             bool changed = false;
             bool menuClickOpenedAVisit = false;
             QTimer::singleShot(0, [&] {
-                lesson = qobject_cast<rt::FormWindow*>(QApplication::activeModalWidget());
+                lesson = openLesson(menu);
                 if (lesson == nullptr) {
                     return;
                 }
-                modal = lesson != &menu && lesson->windowModality() == Qt::ApplicationModal &&
-                        lesson->isVisible();
+                modal = lesson->windowModality() == Qt::ApplicationModal &&
+                        QApplication::activeModalWidget() == lesson;
                 title = lesson->windowTitle();
                 fresh = asOpened(screen, lesson->form());
                 QTest::mouseClick(control(*lesson, press), Qt::LeftButton);
@@ -159,8 +198,7 @@ class ProgramTest : public QObject {
                 // A click on the menu while the lesson is open: were it let through, another
                 // visit would start, and this closes it.
                 QTimer::singleShot(0, lesson, [&] {
-                    QWidget* other = QApplication::activeModalWidget();
-                    if (other != nullptr && other != lesson) {
+                    if (QWidget* other = openLesson(menu, lesson)) {
                         menuClickOpenedAVisit = true;
                         other->close();
                     }
@@ -213,7 +251,7 @@ class ProgramTest : public QObject {
             unloadedMeanwhile |= lesson->isUnloaded();
         };
         QTimer::singleShot(0, [&] {
-            lesson = qobject_cast<rt::FormWindow*>(QApplication::activeModalWidget());
+            lesson = openLesson(menu);
             if (lesson == nullptr) {
                 return;
             }
@@ -249,8 +287,8 @@ class ProgramTest : public QObject {
         QTest::newRow("終了する inside a visit") << u"Command25"_s;
     }
 
-    // Ending closes every window, returns from a visit that is open, and lets no new visit
-    // start.
+    // Ending closes every window, returns from a visit that is open, and opens no lesson
+    // window afterwards.
     void ending() {
         QFETCH(QString, how);
         desktop::Program program;
@@ -258,18 +296,21 @@ class ProgramTest : public QObject {
         menu.show();
         QVERIFY(QTest::qWaitForWindowExposed(&menu));
         QPointer<rt::FormWindow> lesson;
+        bool quitPressed = false;
         if (how == u"close"_s) {
             closeFromCaptionBar(&menu);
         } else if (how == u"Command3"_s) {
             QTest::mouseClick(control(menu, how), Qt::LeftButton);
         } else {
             QTimer::singleShot(0, [&] {
-                lesson = qobject_cast<rt::FormWindow*>(QApplication::activeModalWidget());
+                lesson = openLesson(menu);
                 if (lesson != nullptr) {
+                    quitPressed = true;
                     QTest::mouseClick(lesson->button("Command25"), Qt::LeftButton);
                 }
             });
             QTest::mouseClick(control(menu, u"Command1"_s), Qt::LeftButton);
+            QVERIFY(quitPressed);
             QVERIFY(lesson.isNull());
         }
         QVERIFY(rt::programEnding());
@@ -277,16 +318,9 @@ class ProgramTest : public QObject {
             QVERIFY(!window->isVisible());
         }
 
-        bool modalLoopStarted = false;
-        QTimer::singleShot(0, [&] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                modalLoopStarted = true;
-                modal->close();
-            }
-        });
+        const LessonShows shows(menu);
         program.visit(core::Lesson::Blackboard);
-        QVERIFY(!modalLoopStarted);
-        resetAfterEnding();
+        QCOMPARE(shows.count(), 0);
     }
 };
 
