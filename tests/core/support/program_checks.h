@@ -46,7 +46,7 @@ struct BalanceState {
     std::int16_t migi_kosu;
     std::string msg;
     core::Picture drawing;  // what the balance box Picture1 shows
-    SlotPictures fruit;  // Picture4 to Picture9, in the order of balance::Grid
+    SlotPictures fruit;     // Picture4 to Picture9, in the order of balance::Grid
     core::Box Picture14;
     core::Box Picture15;
     core::Box Picture16;
