@@ -337,8 +337,9 @@ function noWebAssembly() {
 async function boot() {
   const hook = {};
   window.toushiki = hook;
-  hook.ready = new Promise((resolve, reject) => {
-    hook.settle = { resolve, reject };
+  let settle;
+  hook.ready = new Promise((resolve) => {
+    settle = resolve;
   });
   fit();
   window.addEventListener('resize', fit);
@@ -347,7 +348,7 @@ async function boot() {
   const module = await window.toushikiLoading;
   if (module === null || module === undefined) {
     noWebAssembly();
-    hook.settle.resolve(false);
+    settle(false);
     return;
   }
   const app = new App(module);
@@ -367,7 +368,7 @@ async function boot() {
   hook.snapshot = () => (app.program === null ? [] : app.program.snapshot());
   hook.memoryBytes = () => module.memoryBytes();
   hook.phaseLog = app.phaseLog;
-  hook.settle.resolve(true);
+  settle(true);
   if (document.documentElement.dataset.site !== undefined && 'serviceWorker' in navigator &&
       /^https?:$/.test(location.protocol)) {
     navigator.serviceWorker.register('sw.js').catch(() => {});
