@@ -23,12 +23,18 @@ std::vector<std::string> boxesOf(const core::Form& form) {
     return out;
 }
 
-// Presses every button once, letting the phases each press starts play out.
-void pressEveryButton(core::Form& form, testsupport::ManualClock& clock) {
-    for (std::size_t i = 0; i < form.buttons().size(); ++i) {
+// Presses every button once, the last in the layout first, so that the presses that answer from
+// what earlier ones chose come before any choice is made; lets the phases each press starts
+// play out, and notes what the boxes show after each press.
+std::vector<std::vector<std::string>> pressEveryButton(core::Form& form,
+                                                       testsupport::ManualClock& clock) {
+    std::vector<std::vector<std::string>> trace;
+    for (std::size_t i = form.buttons().size(); i-- > 0;) {
         form.click(static_cast<int>(i));
         testsupport::settle(form, clock);
+        trace.push_back(boxesOf(form));
     }
+    return trace;
 }
 
 class LessonsTest : public ::testing::Test {
@@ -64,14 +70,15 @@ TEST_F(LessonsTest, EveryVisitGetsAFreshScreen) {
         EXPECT_EQ(first->caption(), row.caption);
         const std::vector<std::string> atOpen = boxesOf(*first);
 
-        pressEveryButton(*first, clock);
-        ASSERT_NE(boxesOf(*first), atOpen) << "the presses should leave something on screen";
+        const auto firstVisit = pressEveryButton(*first, clock);
+        ASSERT_NE(firstVisit.back(), atOpen) << "the presses should leave something on screen";
 
+        // The next visit opens as the first did and answers the same presses the same way.
         const std::unique_ptr<core::Form> second = menu::makeLesson(row.lesson, shell);
         EXPECT_NE(second.get(), first.get());
         EXPECT_EQ(second->caption(), row.caption);
         EXPECT_EQ(boxesOf(*second), atOpen);
-        EXPECT_FALSE(second->pendingPhases().has_value());
+        EXPECT_EQ(pressEveryButton(*second, clock), firstVisit);
     }
 }
 
