@@ -2,7 +2,8 @@
 // modules and its style inlined, and site/ for hosting, with a manifest, icons drawn from the
 // level balance drawing and a service worker.
 //
-// node assemble.mjs --source WEB_DIR --module toushiki_web.js --level-picture level.pixels --out DIR
+// node assemble.mjs --source WEB_DIR --module toushiki_web.js --wasm toushiki_web.wasm
+//                    --level-picture level.pixels --out DIR
 import { createHash } from 'node:crypto';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -24,7 +25,7 @@ function options() {
   for (let i = 0; i + 1 < args.length; i += 2) {
     out[args[i].replace(/^--/, '')] = args[i + 1];
   }
-  for (const name of ['source', 'module', 'level-picture', 'out']) {
+  for (const name of ['source', 'module', 'wasm', 'level-picture', 'out']) {
     if (out[name] === undefined) {
       throw new Error(`assemble.mjs: --${name} is missing`);
     }
@@ -181,6 +182,7 @@ function main() {
   const template = readFileSync(join(o.source, 'page.html'), 'utf8');
   const style = readFileSync(join(o.source, 'src', 'page.css'), 'utf8');
   const program = readFileSync(o.module, 'utf8');
+  const wasm = readFileSync(o.wasm).toString('base64');
   const script = bundle(o.source);
   const picture = readPicture(o['level-picture']);
   const icons = new Map(ICON_SIZES.map((size) => [size, icon(picture, size)]));
@@ -191,6 +193,7 @@ function main() {
       '<html lang="ja">': `<html lang="ja"${htmlAttributes}>`,
       '<!--HEAD-->': head,
       '/*STYLE*/': style,
+      '/*WASM*/': wasm,
       '/*MODULE*/': inlineScript(program),
       '/*SCRIPT*/': inlineScript(script),
     });
