@@ -9,6 +9,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Enough light red pixels for a whole sample equation, not a stray dot.
+constexpr int kMinSamplePixels = 100;
+
 // Every box as a fresh screen shows it: its text and its picture.
 bool asOpened(const QString& screen, const core::Form& form) {
     testsupport::RecordingShell shell;
@@ -147,7 +150,7 @@ class ProgramTest : public QObject {
                 red += shot.pixel(x, y) == qRgb(255, 0, 0) ? 1 : 0;
             }
         }
-        QVERIFY2(red > 100, qPrintable(QString::number(red)));
+        QVERIFY2(red >= kMinSamplePixels, qPrintable(QString::number(red)));
         QVERIFY(timer->isActive());
     }
 
