@@ -111,7 +111,11 @@ TEST_F(PhasePlayerTest, ShowsThePhaseDueAtEachFrame) {
         {"frames within a phase show it once", {0ms, 100ms, 499ms, 500ms, 999ms}, {0, 1}, false},
         {"a background tab jumps straight to the due phase", {0ms, 1600ms}, {0, 3}, false},
         {"the last phase has its full time", {0ms, 1999ms}, {0, 3}, false},
-        {"a gap past the end ends at once", {0ms, 60s}, {0}, true},
+        {"a frame past the end shows the last phase before ending",
+         {0ms, 1400ms, 2100ms},
+         {0, 2, 3},
+         true},
+        {"a gap past the end skips to the last phase and ends at once", {0ms, 60s}, {0, 3}, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -139,10 +143,11 @@ TEST_F(PhasePlayerTest, RestartsForPhasesThatWaitingInputStarts) {
     form.click("Command1");
     ASSERT_TRUE(player.start(kStart));
 
-    // The frame that ends the first run starts the second at once, from its own time.
+    // The frame that ends the first run shows its last phase, then starts the second at once,
+    // from its own time.
     const Ticks secondStart = kStart + 2000ms;
     EXPECT_TRUE(player.advance(secondStart));
-    EXPECT_EQ(form.log().back(), "phase 0");
+    EXPECT_EQ(shownPhases(form.log()), (std::vector<int>{0, 3, 0}));
     EXPECT_EQ(player.shownPhase(), 0);
     EXPECT_EQ(std::count(form.log().begin(), form.log().end(), "Command2 after"), 1);
 
@@ -152,7 +157,7 @@ TEST_F(PhasePlayerTest, RestartsForPhasesThatWaitingInputStarts) {
 
     EXPECT_FALSE(player.advance(secondStart + 2000ms));
     EXPECT_FALSE(player.playing());
-    EXPECT_EQ(shownPhases(form.log()), (std::vector<int>{0, 0, 3}));
+    EXPECT_EQ(shownPhases(form.log()), (std::vector<int>{0, 3, 0, 3}));
     EXPECT_EQ(form.log().back(), "Command1");
 }
 
