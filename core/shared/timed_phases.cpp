@@ -40,6 +40,10 @@ bool PhasePlayer::advance(Clock::Ticks now) {
     const auto elapsed = now - start_;
     const auto due = length.count() > 0 ? static_cast<long long>(elapsed / length) : script->count;
     if (due >= script->count) {
+        // Frames that came late still leave the last phase's models behind it.
+        if (shown_ != script->count - 1) {
+            form_.showPhase(script->count - 1);
+        }
         form_.endPhases();
         return start(now);
     }

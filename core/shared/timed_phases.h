@@ -16,7 +16,7 @@ void playPhasesBlocking(Form& form, Clock& clock, const std::function<void()>& p
 // Plays a screen's pending phases without ever blocking: the front-end calls advance() from
 // its frames with the monotonic time. The phase shown is always the one due at that time, so
 // frames that come late or not at all (a background tab) neither delay the phases nor show
-// them in a burst.
+// them in a burst; the last phase is always shown before the phases end.
 class PhasePlayer {
   public:
     explicit PhasePlayer(Form& form) : form_(form) {}

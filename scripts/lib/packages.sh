@@ -4,9 +4,10 @@
 # What building and testing needs on a fresh Debian machine.
 BUILD_PACKAGES=(g++ cmake make qt6-base-dev libbenchmark-dev)
 FONT_PACKAGES=(fonts-ipafont-gothic fonts-motoya-l-maruberi fonts-noto-cjk)
-TEST_PACKAGES=(xvfb xdotool x11-utils python3 desktop-file-utils appstream)
-# The browser edition: its compiler, Node for its tests and tools, and a browser to test it in.
-WEB_PACKAGES=(emscripten nodejs npm chromium)
+TEST_PACKAGES=(xvfb xdotool x11-utils python3 desktop-file-utils appstream imagemagick openbox wmctrl)
+# The browser edition: its compiler and a browser to test it in. Node and npm come from Debian's
+# packages only where the machine has none of its own (see ensure_node).
+WEB_PACKAGES=(emscripten chromium)
 
 missing_packages() {
   local p
@@ -38,4 +39,11 @@ ensure_packages() {
     echo "  apt-get install ${missing[*]}" >&2
     exit 1
   fi
+}
+
+# Node.js and npm for the browser tests and tools: a machine that already has them keeps its own,
+# whatever package brought them.
+ensure_node() {
+  command -v node >/dev/null 2>&1 && command -v npm >/dev/null 2>&1 && return 0
+  ensure_packages nodejs npm
 }
