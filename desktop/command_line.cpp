@@ -78,4 +78,19 @@ double fittingScale(int availableWidth, int availableHeight, int frameWidth, int
     return std::clamp(std::min(byWidth, byHeight), 1.0 / kLargestScale, kLargestScale);
 }
 
+QString scaleWarning(double scale, int availableWidth, int availableHeight, int frameWidth,
+                     int frameHeight) {
+    if (scale <= 1.0 ||
+        scale <= fittingScale(availableWidth, availableHeight, frameWidth, frameHeight)) {
+        return {};
+    }
+    return QStringLiteral(
+               "--scale %1 では画面 (%2x%3) に収まりません。--scale fit をお試しください "
+               "(at --scale %1 a window is larger than the screen's available area of %2x%3; "
+               "try --scale fit)")
+        .arg(scale)
+        .arg(availableWidth)
+        .arg(availableHeight);
+}
+
 }  // namespace desktop

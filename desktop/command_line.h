@@ -25,4 +25,10 @@ QString versionText();
 // The largest scale at which a window of the client size plus its frame fits the given area.
 double fittingScale(int availableWidth, int availableHeight, int frameWidth, int frameHeight);
 
+// One line saying that a window enlarged by this scale, with its frame, is larger than the
+// available area, and suggesting --scale fit; empty when it fits or when the scale enlarges
+// nothing. The area is measured at scale 1.
+QString scaleWarning(double scale, int availableWidth, int availableHeight, int frameWidth,
+                     int frameHeight);
+
 }  // namespace desktop

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QScreen>
+#include <QSizeF>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
@@ -61,6 +62,18 @@ double scaleThatFits(int& argc, char** argv) {
                                  kFrameAllowanceHeight);
 }
 
+// Too large a scale still starts: the user sees what fits and learns how to fit the rest.
+void warnIfTooLarge(double scale) {
+    // The area as the scale applies it, so measured as if at scale 1.
+    const QSizeF area = QGuiApplication::primaryScreen()->availableGeometry().size() * scale;
+    const QString warning =
+        desktop::scaleWarning(scale, qRound(area.width()), qRound(area.height()),
+                              kFrameAllowanceWidth, kFrameAllowanceHeight);
+    if (!warning.isEmpty()) {
+        std::fprintf(stderr, "toushiki: %s\n", warning.toLocal8Bit().constData());
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -96,6 +109,9 @@ int main(int argc, char* argv[]) {
     applicationCreated = true;
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
+    if (!line.fitScale) {
+        warnIfTooLarge(line.scale);
+    }
 
     desktop::Program program;
     program.menu().show();

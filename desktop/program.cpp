@@ -1,6 +1,7 @@
 #include "desktop/program.h"
 
 #include "core/menu/lessons.h"
+#include "desktop/runtime/identity.h"
 
 namespace desktop {
 
@@ -8,6 +9,8 @@ Program::Program()
     : services_({.metrics = &metrics_}),
       menuForm_(menu::makeMenu(*this)),
       menuWindow_(std::make_unique<rt::FormWindow>(*menuForm_)) {
+    // Before any window is shown: the window system reads the class and icon when it maps one.
+    rt::setProgramIdentity();
     QObject::connect(menuWindow_.get(), &rt::Screen::unloaded, [] { rt::endProgram(); });
 }
 
@@ -22,7 +25,7 @@ void Program::visit(core::Lesson lesson) {
     }
     const std::unique_ptr<core::Form> form = menu::makeLesson(lesson, *this);
     rt::FormWindow window(*form);
-    rt::showModally(window);
+    rt::showModally(window, menuWindow_.get());
 }
 
 void Program::unload(core::Form& screen) {

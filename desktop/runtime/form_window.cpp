@@ -4,10 +4,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "core/shared/timed_phases.h"
 #include "desktop/runtime/box_view.h"
 #include "desktop/runtime/controls.h"
 #include "desktop/runtime/convert.h"
+#include "desktop/runtime/phase_loop.h"
 
 namespace rt {
 
@@ -159,12 +159,21 @@ void FormWindow::tick(int timer) {
 }
 
 void FormWindow::playPendingPhases() {
-    if (!form_.pendingPhases()) {
+    // Input that reaches the core while the phases play waits there and runs when they end;
+    // the phases it starts are played by the same loop.
+    if (playing_ || !form_.pendingPhases()) {
         return;
     }
-    // The thread sleeps between the phases and handles no events meanwhile, so each change is
-    // painted at once rather than left to the event loop.
-    core::playPhasesBlocking(form_, core::clock(), [this] { refresh(true); });
+    const QPointer<FormWindow> self(this);
+    playing_ = true;
+    playPhases(form_, core::clock(), [self] {
+        if (self != nullptr) {
+            self->refresh(true);
+        }
+    });
+    if (self != nullptr) {
+        playing_ = false;
+    }
 }
 
 void FormWindow::refresh(bool now) {

@@ -46,7 +46,8 @@ class FormWindow : public Screen {
     void build();
     void press(int button);
     void tick(int timer);
-    // Plays the phases the last handler left, painting each at once.
+    // Plays the phases the last handler left, painting each at once while every window of the
+    // program keeps repainting.
     void playPendingPhases();
 
     core::Form& form_;
@@ -55,6 +56,7 @@ class FormWindow : public Screen {
     std::vector<BoxView*> boxes_;
     std::vector<QWidget*> shapes_;
     std::vector<QTimer*> timers_;
+    bool playing_ = false;
 };
 
 }  // namespace rt

@@ -34,8 +34,10 @@ class Screen : public QWidget {
 };
 
 // Shows screen above every other and returns once it is unloaded (or the program ends).
-// Other screens take no input meanwhile; their timers keep running.
-void showModally(Screen& screen);
+// Other screens take no input meanwhile; their timers keep running. The screen is the modal
+// child of owner (by default the active window): the window manager places it over the owner
+// and keeps it there, and the two minimise and come back together.
+void showModally(Screen& screen, QWidget* owner = nullptr);
 
 // Ends the program at once, from any handler, modal visits included: every window closes
 // and the process leaves its event loops with status 0.

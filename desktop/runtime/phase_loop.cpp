@@ -1,0 +1,82 @@
+#include "desktop/runtime/phase_loop.h"
+
+#include <QAbstractEventDispatcher>
+#include <QEventLoop>
+#include <QTimer>
+#include <chrono>
+#include <optional>
+
+#include "core/shared/timed_phases.h"
+#include "desktop/runtime/held_input.h"
+
+namespace rt {
+
+namespace {
+
+using Ticks = core::Clock::Ticks;
+
+// Handles the window system's events other than input until the clock reaches deadline.
+// False if the event loops are being left, which ends this one early.
+bool waitInEventLoop(core::Clock& clock, Ticks deadline) {
+    const Ticks left = deadline - clock.monotonic();
+    if (left <= Ticks::zero()) {
+        return true;
+    }
+    QEventLoop loop;
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    bool woken = false;
+    QObject::connect(&wake, &QTimer::timeout, &loop, [&] {
+        woken = true;
+        loop.quit();
+    });
+    wake.start(std::chrono::ceil<std::chrono::milliseconds>(left));
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    return woken;
+}
+
+}  // namespace
+
+void playPhases(core::Form& form, core::Clock& clock, const std::function<void()>& paintNow) {
+    const bool inEventLoop = dynamic_cast<core::SystemClock*>(&clock) != nullptr;
+    std::optional<HeldInput> held;
+    if (inEventLoop) {
+        held.emplace();
+    }
+    core::PhasePlayer player(form);
+    Ticks start = clock.monotonic();
+    bool playing = player.start(start);
+    paintNow();
+    bool waiting = true;
+    while (playing) {
+        const core::PhaseScript script = *form.pendingPhases();
+        const Ticks length = script.length;
+        const Ticks deadline = start + length * (player.shownPhase() + 1);
+        if (waiting && inEventLoop) {
+            waiting = waitInEventLoop(clock, deadline);
+        }
+        if (waiting) {
+            clock.sleepUntil(deadline);
+        }
+        const Ticks now = waiting ? clock.monotonic() : deadline;
+        // The player starts the phases that waiting input left from this moment on.
+        if (now - start >= length * script.count) {
+            start = now;
+        }
+        playing = player.advance(now);
+        if (waiting) {
+            paintNow();
+        }
+    }
+    if (inEventLoop) {
+        held.reset();
+        // The window system's input waited in its queue: have it read on the next pass even if
+        // nothing new arrives.
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+            dispatcher->wakeUp();
+        }
+    }
+}
+
+}  // namespace rt
