@@ -15,10 +15,14 @@ namespace {
 
 using Ticks = core::Clock::Ticks;
 
-// Handles the window system's events other than input until the clock reaches deadline.
-// False if the event loops are being left, which ends this one early.
+// The event loop's timers count whole milliseconds and wake a little late: the loop hands over
+// this much before a deadline, and the clock sleeps the rest to the deadline itself.
+constexpr std::chrono::milliseconds kHandOverEarly{2};
+
+// Handles the window system's events other than input until shortly before the clock reaches
+// deadline. False if the event loops are being left, which ends this one early.
 bool waitInEventLoop(core::Clock& clock, Ticks deadline) {
-    const Ticks left = deadline - clock.monotonic();
+    const Ticks left = deadline - kHandOverEarly - clock.monotonic();
     if (left <= Ticks::zero()) {
         return true;
     }
@@ -31,7 +35,7 @@ bool waitInEventLoop(core::Clock& clock, Ticks deadline) {
         woken = true;
         loop.quit();
     });
-    wake.start(std::chrono::ceil<std::chrono::milliseconds>(left));
+    wake.start(std::chrono::floor<std::chrono::milliseconds>(left));
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     return woken;
 }

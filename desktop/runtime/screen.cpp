@@ -60,13 +60,15 @@ void showModally(Screen& screen, QWidget* owner) {
         owner != nullptr ? owner->window() : QApplication::activeWindow();
     QEventLoop loop;
     QObject::connect(&screen, &Screen::unloaded, &loop, &QEventLoop::quit);
-    screen.setWindowModality(Qt::ApplicationModal);
     if (caller != nullptr) {
         // A dialog of the caller to the window system, the only kind of window whose parent Qt
-        // names to it, yet with every button of an ordinary window. Both native windows exist
-        // before the screen is shown, so that the window manager learns whose child it is
-        // before placing it.
+        // names to it, yet with every button of an ordinary window.
         screen.setWindowFlags(Qt::Dialog | kOrdinaryWindowButtons);
+    }
+    screen.setWindowModality(Qt::ApplicationModal);
+    if (caller != nullptr) {
+        // Both native windows exist before the screen is shown, so that the window manager
+        // learns whose child it is before placing it.
         caller->winId();
         screen.winId();
         screen.windowHandle()->setTransientParent(caller->windowHandle());

@@ -193,8 +193,8 @@ class PhaseLoopTest : public QObject {
         QVERIFY(!screen.window.isUnloaded());
         QTRY_VERIFY(screen.window.isUnloaded());
         screen.stopTimers();
-        QCOMPARE(screen.between(u"after"_s),
-                 QStringList({u"Command2"_s, u"tick"_s, u"Command3"_s, u"unloaded"_s}));
+        QCOMPARE(screen.between(u"after"_s, u"unloaded"_s),
+                 QStringList({u"Command2"_s, u"tick"_s, u"Command3"_s}));
     }
 
     // Every other window repaints while the phases play: one resized, and one shown, as a

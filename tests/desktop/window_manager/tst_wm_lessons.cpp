@@ -9,6 +9,8 @@ namespace {
 
 constexpr auto kStartTimeout = 20s;
 constexpr int kWindowManagerTimeoutMs = 3000;
+// Far enough to uncover the menu's buttons.
+constexpr QPoint kAside{330, 60};
 
 void addLessonRows() {
     QTest::addColumn<QString>("menuButton");
@@ -69,6 +71,16 @@ class LessonsTest : public QObject {
                       {QStringLiteral("-i"), QStringLiteral("-a"), QString::number(started.menu)});
         QTRY_COMPARE_WITH_TIMEOUT(xdesktop::activeWindow(), lesson, kWindowManagerTimeoutMs);
         QVERIFY(above(lesson, started.menu));
+
+        // Moved aside, the lesson uncovers the menu, which still takes no input: a click on
+        // "終　了 す る" ends nothing and leaves the lesson active.
+        const QRect menuArea = xdesktop::clientRect(started.menu);
+        QVERIFY(xdesktop::moveClientTo(lesson, menuArea.topLeft() + kAside));
+        xdesktop::click(started.menu, started.menuLayout.centre("Command3"));
+        QTRY_COMPARE_WITH_TIMEOUT(xdesktop::activeWindow(), lesson, kWindowManagerTimeoutMs);
+        xdesktop::settled(xdesktop::clientRect(lesson));
+        QVERIFY(started.program.running());
+        QVERIFY(xdesktop::shown(title));
     }
 
     // Minimising either window minimises both; activating the menu brings both back with the
