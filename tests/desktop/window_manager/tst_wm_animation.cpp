@@ -14,6 +14,8 @@ constexpr auto kSettling = 5000ms;
 // What is checked during the settling is done well before its end.
 constexpr auto kCheckedWithin = 4500ms;
 constexpr auto kAfterSettling = 8000ms;
+// A window that repaints when it is uncovered or grows does so within a few frames.
+constexpr int kRepaintedWithinMs = 2000;
 // A thread that handled events by spinning would keep a whole core busy.
 constexpr double kMostProcessorShare = 0.5;
 // A balance window made this much smaller, then its size again.
@@ -68,13 +70,14 @@ class AnimationTest : public QObject {
         const QPoint corner(screen.right() - frame.right() - menuArea.width(),
                             screen.bottom() - frame.bottom() - menuArea.height());
         QVERIFY(xdesktop::moveClientTo(balance, corner));
-        QTRY_VERIFY_WITH_TIMEOUT(xdesktop::part(title) == titleAlone, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(xdesktop::part(title) == titleAlone, kRepaintedWithinMs);
         QVERIFY2(since(settling) < kCheckedWithin, qPrintable(ms(since(settling))));
 
         // Made smaller and then larger again: the part that comes back is drawn again.
         QVERIFY(xdesktop::resizeClient(balance, menuArea.size() - kShrinkBy));
         QVERIFY(xdesktop::resizeClient(balance, menuArea.size()));
-        QTRY_VERIFY_WITH_TIMEOUT(xdesktop::part(readOut.translated(corner)) == readOutBefore, 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(xdesktop::part(readOut.translated(corner)) == readOutBefore,
+                                 kRepaintedWithinMs);
         QVERIFY2(since(settling) < kCheckedWithin,
                  qPrintable(ms(since(settling)) + QStringLiteral(", see ") +
                             xdesktop::keep(xdesktop::screen(), QStringLiteral("resized"))));

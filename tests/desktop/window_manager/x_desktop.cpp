@@ -104,8 +104,9 @@ std::chrono::milliseconds Program::processorTime() const {
     }
     const long long ticks =
         fields[kUserTimeField].toLongLong() + fields[kSystemTimeField].toLongLong();
-    const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-    return std::chrono::milliseconds(ticks * 1000 / ticksPerSecond);
+    const std::chrono::duration<double> seconds(static_cast<double>(ticks) /
+                                                static_cast<double>(sysconf(_SC_CLK_TCK)));
+    return std::chrono::duration_cast<std::chrono::milliseconds>(seconds);
 }
 
 QString run(const QString& tool, const QStringList& arguments) {
