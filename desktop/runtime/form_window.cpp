@@ -65,20 +65,6 @@ void FormWindow::build() {
         shapes_.push_back(new Shape(parentFor(model.container), model));
     }
 
-    const auto widgetOf = [this](core::ControlRef control) -> QWidget* {
-        const auto i = static_cast<std::size_t>(control.index);
-        switch (control.kind) {
-            case core::ControlKind::Button:
-                return buttons_.at(i);
-            case core::ControlKind::Label:
-                return labels_.at(i);
-            case core::ControlKind::Box:
-                return boxes_.at(i);
-            case core::ControlKind::Shape:
-                break;
-        }
-        return shapes_.at(i);
-    };
     // Raising each from the bottom one up leaves the first listed on top.
     const auto stack = [&](int container) {
         const std::vector<core::ControlRef> topFirst = form_.stackingTopFirst(container);
@@ -113,13 +99,9 @@ void FormWindow::build() {
     }
 }
 
-QWidget* FormWindow::control(std::string_view name) const {
-    const auto found = form_.find(name);
-    if (!found) {
-        return nullptr;
-    }
-    const auto i = static_cast<std::size_t>(found->index);
-    switch (found->kind) {
+QWidget* FormWindow::widgetOf(core::ControlRef control) const {
+    const auto i = static_cast<std::size_t>(control.index);
+    switch (control.kind) {
         case core::ControlKind::Button:
             return buttons_.at(i);
         case core::ControlKind::Label:
@@ -130,6 +112,11 @@ QWidget* FormWindow::control(std::string_view name) const {
             break;
     }
     return shapes_.at(i);
+}
+
+QWidget* FormWindow::control(std::string_view name) const {
+    const auto found = form_.find(name);
+    return found ? widgetOf(*found) : nullptr;
 }
 
 BoxView* FormWindow::boxView(std::string_view name) const {

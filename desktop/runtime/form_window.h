@@ -44,6 +44,7 @@ class FormWindow : public Screen {
 
   private:
     void build();
+    QWidget* widgetOf(core::ControlRef control) const;
     void press(int button);
     void tick(int timer);
     // Plays the phases the last handler left, painting each at once while every window of the
