@@ -84,7 +84,13 @@ std::string allFruit(const Form2& form) {
     for (int grid = kFirstGrid; grid <= kLastGrid; ++grid) {
         const std::string cells = letters(form, grid);
         if (cells != std::string(kSlots, '.')) {
-            out += (out.empty() ? "" : " ") + ("Picture" + std::to_string(grid)) + ":" + cells;
+            if (!out.empty()) {
+                out += ' ';
+            }
+            out += "Picture";
+            out += std::to_string(grid);
+            out += ':';
+            out += cells;
         }
     }
     return out;

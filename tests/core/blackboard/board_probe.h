@@ -48,7 +48,10 @@ inline std::vector<std::string> rows(const core::Box& board, int from, int to) {
         }
         std::string line;
         for (const int colour : colours) {
-            line += (line.empty() ? "" : "/") + std::to_string(colour);
+            if (!line.empty()) {
+                line += '/';
+            }
+            line += std::to_string(colour);
         }
         out.push_back(line + "|" + lines[index].text());
     }

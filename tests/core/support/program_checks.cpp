@@ -132,7 +132,10 @@ std::string counts(const BalanceState& state) {
 std::string phrase(const std::array<core::Text, balance::kPhraseLines>& lines) {
     std::string out;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        out += (i == 0 ? "" : "\n") + std::string(lines[i]);
+        if (i != 0) {
+            out += '\n';
+        }
+        out += lines[i];
     }
     return out;
 }
