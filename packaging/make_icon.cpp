@@ -1,5 +1,5 @@
-// Writes the program's icon at the sizes the package installs: the same icon every window
-// carries, drawn from the level balance drawing.
+// Writes the program's icon at the sizes the package installs: the same drawing every window
+// carries, made from the core's level balance.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>

@@ -18,7 +18,8 @@ static void BM_PressOnEmptyBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_PressOnEmptyBoard)->Unit(benchmark::kMicrosecond);
 
-// Ten lines showing; another hint block goes on below them and the full board is repainted.
+// Ten lines showing; another hint block goes on below them, where no line shows: the board's
+// record is left as it was and nothing is repainted.
 static void BM_PressOnFullBoard(benchmark::State& state) {
     bench::LessonWindow lesson(core::Lesson::Blackboard);
     lesson.press("Command10");  // ６
