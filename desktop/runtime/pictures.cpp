@@ -9,6 +9,11 @@
 namespace rt {
 
 const QImage& image(core::Picture picture) {
+    // Most boxes show no picture: answering them must not draw the balance's pictures.
+    if (picture == core::Picture::None) {
+        static const QImage none;
+        return none;
+    }
     static std::array<std::optional<QImage>, core::kPictureCount + 1> images;
     std::optional<QImage>& kept = images[static_cast<std::size_t>(picture)];
     if (!kept) {
