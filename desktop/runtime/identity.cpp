@@ -1,8 +1,10 @@
 #include "desktop/runtime/identity.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <climits>
 
 #include "desktop/runtime/pictures.h"
 
@@ -20,7 +22,12 @@ constexpr double kCornerRadiusShare = 1.0 / 8.0;
 }  // namespace
 
 QImage iconImage(int size) {
-    const QImage balance = image(core::Picture::Level).copy(kBalanceArea);
+    // The balance area read in place, without copying the drawing.
+    const QImage& level = image(core::Picture::Level);
+    const QImage balance(level.constScanLine(kBalanceArea.top()) +
+                             kBalanceArea.left() * level.depth() / CHAR_BIT,
+                         kBalanceArea.width(), kBalanceArea.height(), level.bytesPerLine(),
+                         level.format());
     const QImage scaled =
         balance.scaled(size, size, Qt::KeepAspectRatio,
                        size >= kSmoothBelow ? Qt::FastTransformation : Qt::SmoothTransformation);
@@ -39,8 +46,14 @@ QImage iconImage(int size) {
 
 QIcon programIcon() {
     QIcon icon;
-    for (const int size : kIconSizes) {
-        icon.addPixmap(QPixmap::fromImage(iconImage(size)));
+    for (const int size : kWindowIconSizes) {
+        // The program carries these sizes as drawn at build time; a build without them draws.
+        const QString drawn = QStringLiteral(":/icons/%1x%1/toushiki.png").arg(size);
+        if (QFile::exists(drawn)) {
+            icon.addFile(drawn, QSize(size, size));
+        } else {
+            icon.addPixmap(QPixmap::fromImage(iconImage(size)));
+        }
     }
     return icon;
 }

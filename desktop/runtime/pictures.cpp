@@ -1,12 +1,17 @@
 #include "desktop/runtime/pictures.h"
 
 #include <array>
-#include <cstring>
 #include <optional>
 
 #include "core/balance/pictures/balance_pictures.h"
 
 namespace rt {
+
+namespace {
+
+static_assert(sizeof(core::Rgb) == 4, "core::Rgb is one 0xAARRGGBB word, as QImage::Format_RGB32");
+
+}  // namespace
 
 const QImage& image(core::Picture picture) {
     // Most boxes show no picture: answering them must not draw the balance's pictures.
@@ -17,18 +22,16 @@ const QImage& image(core::Picture picture) {
     static std::array<std::optional<QImage>, core::kPictureCount + 1> images;
     std::optional<QImage>& kept = images[static_cast<std::size_t>(picture)];
     if (!kept) {
+        // The core keeps its pixels for the rest of the run, so the image reads them in place.
         const core::PixelBuffer& pixels = balance::pictures::pixels(picture);
         if (pixels.empty()) {
             kept.emplace();
         } else {
-            QImage converted(pixels.width(), pixels.height(), QImage::Format_RGB32);
-            for (int y = 0; y < pixels.height(); ++y) {
-                std::memcpy(converted.scanLine(y),
-                            pixels.pixels().data() + static_cast<std::size_t>(y) *
-                                                         static_cast<std::size_t>(pixels.width()),
-                            static_cast<std::size_t>(pixels.width()) * sizeof(core::Rgb));
-            }
-            kept.emplace(std::move(converted));
+            kept.emplace(reinterpret_cast<const uchar*>(pixels.pixels().data()), pixels.width(),
+                         pixels.height(),
+                         static_cast<qsizetype>(pixels.width()) *
+                             static_cast<qsizetype>(sizeof(core::Rgb)),
+                         QImage::Format_RGB32);
         }
     }
     return *kept;

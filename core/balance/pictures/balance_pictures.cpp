@@ -1,28 +1,38 @@
 #include "core/balance/pictures/balance_pictures.h"
 
 #include <array>
+#include <mutex>
 
 #include "core/balance/pictures/balance_drawings.h"
 #include "core/balance/pictures/fruit_icons.h"
 
 namespace balance::pictures {
 
+namespace {
+
+core::PixelBuffer draw(core::Picture picture) {
+    if (isDrawing(picture)) {
+        return drawBalance(picture);
+    }
+    if (isFruit(picture)) {
+        return drawFruit(picture);
+    }
+    return {};
+}
+
+}  // namespace
+
 const core::PixelBuffer& pixels(core::Picture picture) {
-    // Slot 0 stays empty: it stands for Picture::None.
-    static const std::array<core::PixelBuffer, core::kPictureCount + 1> drawn = [] {
-        std::array<core::PixelBuffer, core::kPictureCount + 1> out;
-        for (std::size_t i = 0; i < out.size(); ++i) {
-            const auto p = static_cast<core::Picture>(i);
-            if (isDrawing(p)) {
-                out[i] = drawBalance(p);
-            } else if (isFruit(p)) {
-                out[i] = drawFruit(p);
-            }
-        }
-        return out;
-    }();
+    // Each picture is drawn when it is first asked for: the menu, which shows none, draws none.
+    constexpr std::size_t kSlots = core::kPictureCount + 1;
+    static std::array<core::PixelBuffer, kSlots> drawn;
+    static std::array<std::once_flag, kSlots> once;
     const auto i = static_cast<std::size_t>(picture);
-    return i < drawn.size() ? drawn[i] : drawn[0];
+    if (i >= kSlots) {
+        return drawn[0];
+    }
+    std::call_once(once[i], [&] { drawn[i] = draw(picture); });
+    return drawn[i];
 }
 
 }  // namespace balance::pictures

@@ -64,7 +64,7 @@ class IdentityTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // The menu and every lesson carry the program's icon at every size the package installs.
+    // The menu and every lesson carry the program's icon at every size a window carries.
     void everyWindowCarriesTheProgramsIcon() {
         Started started;
         QList<const QWidget*> windows{&started.menu};
@@ -73,18 +73,18 @@ class IdentityTest : public QObject {
             QTimer::singleShot(0, [&] {
                 QWidget* lesson = QApplication::activeModalWidget();
                 QVERIFY(lesson);
-                lessonIcons << shownIcon(*lesson, rt::kIconSizes.front());
+                lessonIcons << shownIcon(*lesson, rt::kWindowIconSizes.front());
                 lesson->close();
             });
             QTest::mouseClick(started.menu.control(button), Qt::LeftButton);
         }
 
-        for (const int size : rt::kIconSizes) {
+        for (const int size : rt::kWindowIconSizes) {
             QCOMPARE(shownIcon(started.menu, size), rt::iconImage(size));
         }
         QCOMPARE(lessonIcons.size(), 3);
         for (const QImage& icon : lessonIcons) {
-            QCOMPARE(icon, rt::iconImage(rt::kIconSizes.front()));
+            QCOMPARE(icon, rt::iconImage(rt::kWindowIconSizes.front()));
         }
     }
 

@@ -73,7 +73,7 @@ class IdentityTest : public QObject {
         classes.insert(menu, xdesktop::property(menu, QStringLiteral("WM_CLASS")));
         iconProperties.insert(menu, xdesktop::cardinals(menu, QStringLiteral("_NET_WM_ICON")));
 
-        QList<int> sizes(rt::kIconSizes.begin(), rt::kIconSizes.end());
+        QList<int> sizes(rt::kWindowIconSizes.begin(), rt::kWindowIconSizes.end());
         for (auto it = classes.cbegin(); it != classes.cend(); ++it) {
             QCOMPARE(it.value().size(), 2);
             QCOMPARE(it.value().last(), windowClass);
