@@ -282,3 +282,36 @@ test('a browser without WebAssembly says so in one line', async () => {
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// The menu is written into the page when it is built, so that it shows before any script runs;
+// the page then builds the same menu from the program. Both must look and read the same.
+test('the menu written into the page is the menu the page builds', async () => {
+  const { pageUrl } = await import('./support/browser.mjs');
+  const menuOf = async (javaScriptEnabled) => {
+    const context = await browser.newContext({ javaScriptEnabled });
+    const page = await context.newPage();
+    await page.goto(pageUrl());
+    if (javaScriptEnabled) {
+      await page.evaluate(() => window.toushiki.ready);
+    }
+    const menu = await page.evaluate(() => ({
+      caption: document.getElementById('caption').textContent,
+      focused: document.activeElement?.dataset?.name ?? null,
+      elements: [...document.querySelectorAll('#stage *')].map((e) => {
+        const style = getComputedStyle(e);
+        return [
+          e.tagName, e.className, e.dataset.name ?? '', e.childElementCount === 0 ? e.textContent : '',
+          e.tabIndex, e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight,
+          style.font, style.color, style.backgroundColor, style.zIndex, style.borderRadius,
+          e.getAttribute('role'), e.getAttribute('aria-label'), e.getAttribute('aria-live'),
+        ];
+      }),
+    }));
+    await context.close();
+    return menu;
+  };
+  const written = await menuOf(false);
+  const built = await menuOf(true);
+  assert.ok(written.elements.length > 0);
+  assert.deepEqual(written, built);
+});

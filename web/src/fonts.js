@@ -1,10 +1,11 @@
 // Faces and text measures. The screens ask for "ＭＳ Ｐゴシック" (and the round gothic for the menu's
-// title); each platform then has its own Japanese faces. No font file ships with the page.
+// title); each platform then has its own Japanese faces: Meiryo on Windows, Hiragino on iPad and
+// Mac, and on Linux the desktop edition's faces in its order. No font file ships with the page.
 
 const GOTHIC =
-  '"ＭＳ Ｐゴシック", "MS PGothic", Meiryo, "Hiragino Kaku Gothic ProN", "Noto Sans CJK JP", ' +
-  '"IPAPGothic", sans-serif';
-const ROUND_GOTHIC = `"HG丸ｺﾞｼｯｸM-PRO", ${GOTHIC}`;
+  '"ＭＳ Ｐゴシック", "MS PGothic", Meiryo, "Hiragino Kaku Gothic ProN", "IPAPGothic", ' +
+  '"Noto Sans CJK JP", sans-serif';
+const ROUND_GOTHIC = `"HG丸ｺﾞｼｯｸM-PRO", "HGMaruGothicMPRO", "MotoyaLMaru", ${GOTHIC}`;
 
 /** The core's faces, in the order of core::Face. */
 export const Face = Object.freeze({ Gothic: 0, RoundGothic: 1, Default: 2 });
@@ -51,6 +52,10 @@ export function measureText(text, face, pixels, bold) {
   return width;
 }
 
+// No character of the listed faces is wider than its em: a text of n characters that fits in
+// n em needs no measuring to know that it fits.
+const fitsUnmeasured = (text, font, room) => [...text].length * font.pixels <= room;
+
 // Room that a button's bevel and padding take from its caption's width.
 const BUTTON_PADDING_PIXELS = 8;
 
@@ -65,7 +70,7 @@ const BUTTON_PADDING_PIXELS = 8;
 export function buttonLines(caption, font, widthPixels) {
   const room = widthPixels - BUTTON_PADDING_PIXELS;
   const measure = (text) => measureText(text, font.face, font.pixels, font.bold);
-  if (measure(caption) <= room || !caption.includes(' ')) {
+  if (!caption.includes(' ') || fitsUnmeasured(caption, font, room) || measure(caption) <= room) {
     return [caption];
   }
   const lines = [];
@@ -92,6 +97,9 @@ export function buttonLines(caption, font, widthPixels) {
  * @returns {string[]}
  */
 export function labelLines(caption, font, widthPixels) {
+  if (fitsUnmeasured(caption, font, widthPixels)) {
+    return caption === '' ? [] : [caption];
+  }
   const measure = (text) => measureText(text, font.face, font.pixels, font.bold);
   const lines = [];
   let line = '';

@@ -1,6 +1,7 @@
-// The page around the program: the stage and its caption bar scaled to the window, the screens
-// on it, input, the screens' timers and the timed phases, all run by one clock, and the page
-// shown once the program has ended.
+// The page around the program: the screens on the stage, input, the screens' timers and the
+// timed phases, all run by one clock, and the page shown once the program has ended. The menu
+// is on the stage before the program has loaded: written into the page when it was built
+// (tools/static_view.mjs), then built here from the same description while the program loads.
 //
 // window.toushiki is a small hook for tests and benchmarks:
 //   ready          a promise that settles once the menu is on the stage
@@ -10,21 +11,25 @@
 //   snapshot()     the open screens as the core holds them: caption and each box's text and picture
 //   memoryBytes()  the program's WebAssembly memory
 //   phaseLog       [phase, due ms, shown ms] of the phases shown lately
-import { measureText } from './fonts.js';
 import { attachInput } from './input.js';
+import { loadProgram } from './loader.js';
 import { FormView, PictureCache } from './view.js';
 
-const STAGE_WIDTH = 792;
-const STAGE_HEIGHT = 573;
-const CAPTION_BAR_HEIGHT = 28;
 const PHASE_LOG_LENGTH = 64;
+const EARLY_WAKE_MS = 4;
 
 const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 
 class App {
-  constructor(module) {
-    this.module = module;
-    this.pictures = new PictureCache(module);
+  /**
+   * Shows the menu at once from its description, made with the program when the page was built;
+   * the program itself joins with attach() once it is compiled. Input meanwhile waits.
+   * @param {{id: number, description: any} | null} menu
+   */
+  constructor(menu) {
+    this.module = null;
+    this.pictures = null;
+    this.loading = true;
     this.now = () => performance.now();
     this.manualClock = false;
     this.stage = $('stage');
@@ -37,12 +42,43 @@ class App {
     /** @type {Map<FormView, Element | null>} */
     this.focusBeneath = new Map();
     this.wakeUp = 0;
+    this.wakeGeneration = 0;
+    // A turn of the event loop with no timer clamping: a message to ourselves.
+    const turns = new MessageChannel();
+    /** @type {Array<() => void>} */
+    const waiting = [];
+    turns.port1.onmessage = () => waiting.shift()?.();
+    this.nextTurn = (callback) => {
+      waiting.push(callback);
+      turns.port2.postMessage(null);
+    };
     this.phaseLog = [];
     this.program = null;
-    this.start();
+    if (menu !== null) {
+      // The same menu as the one written into the page, which this one replaces.
+      this.stage.replaceChildren();
+      this.open(0, menu.description, menu.id);
+      this.show();
+    }
     attachInput(this.stage, this);
     $('restart').addEventListener('click', () => this.restart());
     document.addEventListener('visibilitychange', () => this.pump());
+  }
+
+  /** The compiled program has come: it runs the screens from now on. */
+  attach(module) {
+    this.module = module;
+    this.pictures = new PictureCache(module);
+    this.loading = false;
+    this.start();
+    this.pump();
+  }
+
+  /** The program could not be loaded: nothing is run, and input no longer waits for it. */
+  fail() {
+    this.loading = false;
+    this.queue = [];
+    this.close(0);
   }
 
   start() {
@@ -62,15 +98,16 @@ class App {
   }
 
   running() {
-    return this.program !== null;
+    return this.program !== null || this.loading;
   }
 
-  // Input waits while phases play, and is handled afterwards in order.
+  // Input waits while the program loads and while phases play, and is handled afterwards in
+  // order.
   dispatch(event) {
-    if (this.program === null) {
+    if (this.program === null && !this.loading) {
       return;
     }
-    if (this.program.playing()) {
+    if (this.program === null || this.program.playing()) {
       this.queue.push(event);
       return;
     }
@@ -163,30 +200,46 @@ class App {
       const id = program.formId(level);
       if (this.views[level] === undefined || this.views[level].id !== id) {
         this.close(level);
-        const view = new FormView(program, level, this.pictures);
-        const beneath = this.views[level - 1];
-        this.focusBeneath.set(view, beneath === undefined ? null : document.activeElement);
-        this.views[level] = view;
-        this.stage.append(view.element);
-        const due = this.now();
-        this.timerDue.set(
-          view,
-          view.timers.map((t) => due + t.intervalMs),
-        );
-        opened = view;
+        opened = this.open(level, program.describe(level), id);
       }
     }
     this.close(levels);
     this.views.forEach((view, level) => {
-      view.repaint();
+      view.repaint(program, this.pictures);
       view.element.inert = level < levels - 1;
     });
-    const top = this.views[levels - 1];
+    const top = this.show();
+    if (opened !== top) {
+      return;
+    }
+    top.focusAtOpen.focus({ preventScroll: true });
+  }
+
+  // Puts a screen on the stage above those open, with its timers started.
+  open(level, description, id) {
+    const view = new FormView(description, id, level);
+    const beneath = this.views[level - 1];
+    this.focusBeneath.set(view, beneath === undefined ? null : document.activeElement);
+    this.views[level] = view;
+    this.stage.append(view.element);
+    const due = this.now();
+    this.timerDue.set(
+      view,
+      view.timers.map((t) => due + t.intervalMs),
+    );
+    return view;
+  }
+
+  // The caption bar and the page title follow the screen on top; returns that screen.
+  show() {
+    const top = this.views[this.views.length - 1];
     $('caption').textContent = top.description.caption;
     document.title = top.description.caption;
-    if (opened === top) {
+    $('frame').hidden = false;
+    if (this.program === null) {
       top.focusAtOpen.focus({ preventScroll: true });
     }
+    return top;
   }
 
   // Closes the views from this level up; the focus goes back where it was beneath them.
@@ -214,6 +267,7 @@ class App {
     this.program.delete();
     this.program = null;
     clearTimeout(this.wakeUp);
+    this.wakeGeneration += 1;
     $('frame').hidden = true;
     $('ended').hidden = false;
     document.title = 'プログラムは終了しました';
@@ -281,10 +335,10 @@ class App {
   // Wakes up when the next phase or timer event is due.
   schedule() {
     clearTimeout(this.wakeUp);
-    if (this.program === null) {
+    this.wakeGeneration += 1;
+    if (this.program === null || this.manualClock) {
       return;
     }
-    const now = this.now();
     let next = Infinity;
     if (this.program.playing()) {
       const length = this.program.phaseLengthMs();
@@ -295,20 +349,27 @@ class App {
         next = Math.min(next, due);
       }
     }
-    if (next !== Infinity && !this.manualClock) {
-      this.wakeUp = setTimeout(() => this.pump(), Math.max(0, next - now));
+    if (next !== Infinity) {
+      this.wakeAt(next, this.wakeGeneration);
     }
   }
-}
 
-// Scales the stage and its caption bar as a whole to the largest size the window holds.
-function fit() {
-  const frame = $('frame');
-  const height = STAGE_HEIGHT + CAPTION_BAR_HEIGHT;
-  const scale = Math.min(window.innerWidth / STAGE_WIDTH, window.innerHeight / height);
-  const left = Math.max(0, (window.innerWidth - STAGE_WIDTH * scale) / 2);
-  const top = Math.max(0, (window.innerHeight - height * scale) / 2);
-  frame.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+  // A timer may fire late by a few milliseconds, more on a busy machine: it wakes up a little
+  // early, and the last moments are waited for in short turns of the event loop, which leave
+  // input and painting free to run.
+  wakeAt(due, generation) {
+    if (generation !== this.wakeGeneration) {
+      return;
+    }
+    const wait = due - this.now();
+    if (wait <= 0) {
+      this.pump();
+    } else if (wait > EARLY_WAKE_MS) {
+      this.wakeUp = setTimeout(() => this.wakeAt(due, generation), wait - EARLY_WAKE_MS);
+    } else {
+      this.nextTurn(() => this.wakeAt(due, generation));
+    }
+  }
 }
 
 function fullscreenButton() {
@@ -334,6 +395,19 @@ function noWebAssembly() {
   $('nowasm').hidden = false;
 }
 
+// The menu as the program describes it at start, written into the page when it was built.
+function builtMenu() {
+  const data = document.getElementById('menu');
+  if (data === null) {
+    return null;
+  }
+  try {
+    return JSON.parse(data.textContent ?? '');
+  } catch {
+    return null;
+  }
+}
+
 async function boot() {
   const hook = {};
   window.toushiki = hook;
@@ -341,17 +415,21 @@ async function boot() {
   hook.ready = new Promise((resolve) => {
     settle = resolve;
   });
-  fit();
-  window.addEventListener('resize', fit);
   fullscreenButton();
-  window.toushikiMeasure = measureText;
-  const module = await window.toushikiLoading;
-  if (module === null || module === undefined) {
+  if (typeof WebAssembly !== 'object') {
     noWebAssembly();
     settle(false);
     return;
   }
-  const app = new App(module);
+  const app = new App(builtMenu());
+  const module = await loadProgram();
+  if (module === null || module === undefined) {
+    app.fail();
+    noWebAssembly();
+    settle(false);
+    return;
+  }
+  app.attach(module);
   hook.setClock = (now) => {
     // Timers keep their distance from now on the new clock.
     const shift = now() - app.now();

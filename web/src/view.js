@@ -214,19 +214,17 @@ function shapeElement(description) {
   return shape;
 }
 
-/** One open screen, built from program.describe(level). */
+/** One open screen, built from the core's description of it (program.describe(level)). */
 export class FormView {
   /**
-   * @param {any} program the core's Program
+   * @param {any} description what program.describe(level) returns
+   * @param {number} id what program.formId(level) returns
    * @param {number} level 0 for the menu, 1 for a lesson
-   * @param {PictureCache} pictures
    */
-  constructor(program, level, pictures) {
-    this.program = program;
+  constructor(description, id, level) {
     this.level = level;
-    this.id = program.formId(level);
-    this.pictures = pictures;
-    const d = program.describe(level);
+    this.id = id;
+    const d = description;
     this.description = d;
     this.element = document.createElement('div');
     this.element.className = 'form';
@@ -279,14 +277,18 @@ export class FormView {
     }
   }
 
-  /** Repaints the boxes whose records changed; returns how many. */
-  repaint() {
+  /**
+   * Repaints the boxes whose records in the program changed; returns how many.
+   * @param {any} program the core's Program
+   * @param {PictureCache} pictures
+   */
+  repaint(program, pictures) {
     let painted = 0;
     this.boxes.forEach((box, i) => {
-      const revision = this.program.boxRevision(this.level, i);
+      const revision = program.boxRevision(this.level, i);
       if (revision !== box.revision) {
         box.revision = revision;
-        box.paint(this.program.boxState(this.level, i), this.pictures);
+        box.paint(program.boxState(this.level, i), pictures);
         painted += 1;
       }
     });

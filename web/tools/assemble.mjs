@@ -5,12 +5,15 @@
 // node assemble.mjs --source WEB_DIR --module toushiki_web.js --wasm toushiki_web.wasm
 //                    --level-picture level.pixels --out DIR
 import { createHash } from 'node:crypto';
+import { createRequire } from 'node:module';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { deflateSync } from 'node:zlib';
+import { constants, deflateSync } from 'node:zlib';
+
+import { staticScreen } from './static_view.mjs';
 
 // The page's modules, each before the modules that import it.
-const MODULES = ['fonts.js', 'view.js', 'input.js', 'main.js'];
+const MODULES = ['fonts.js', 'inflate.js', 'loader.js', 'view.js', 'input.js', 'main.js'];
 const ICON_SIZES = [32, 180, 192, 512];
 const FAVICON_SIZE = 32;
 // The part of the 500 x 375 drawing that holds the balance: beam, pans and post.
@@ -33,7 +36,8 @@ function options() {
   return out;
 }
 
-// The modules as one script: imports dropped, since every name now lies in one scope.
+// The modules as one script: imports dropped, since every name now lies in one scope, and that
+// scope kept apart from the compiler's loader, which shares the page's module script.
 function bundle(sourceDir) {
   const names = new Set();
   const parts = [];
@@ -49,7 +53,11 @@ function bundle(sourceDir) {
     }
     parts.push(`// ${file}\n${text}`);
   }
-  return parts.join('\n');
+  return `(() => {\n'use strict';\n${parts.join('\n')}\n})();`;
+}
+
+function escapeHtml(text) {
+  return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }
 
 function inlineScript(text) {
@@ -177,13 +185,36 @@ function png(width, height, rgba) {
   ]);
 }
 
-function main() {
+// The menu as the program describes it when it starts, for the page to show before the program
+// runs. It is asked of the very program the page embeds.
+async function menuDescription(modulePath, wasmPath) {
+  const createToushiki = createRequire(import.meta.url)(modulePath);
+  const bytes = readFileSync(wasmPath);
+  const module = await createToushiki({
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(bytes, imports).then((r) => receive(r.instance, r.module));
+      return {};
+    },
+    measureText() {
+      throw new Error('assemble.mjs: the menu is described without measuring any text');
+    },
+  });
+  const program = new module.Program();
+  const menu = { id: program.formId(0), description: program.describe(0) };
+  program.delete();
+  return menu;
+}
+
+async function main() {
   const o = options();
   const template = readFileSync(join(o.source, 'page.html'), 'utf8');
   const style = readFileSync(join(o.source, 'src', 'page.css'), 'utf8');
   const program = readFileSync(o.module, 'utf8');
-  const wasm = readFileSync(o.wasm).toString('base64');
+  // The program is carried compressed: the page is read faster, and the file is smaller.
+  const wasm = deflateSync(readFileSync(o.wasm), { level: constants.Z_BEST_COMPRESSION }).toString('base64');
   const script = bundle(o.source);
+  const menu = await menuDescription(o.module, o.wasm);
+  const menuView = await staticScreen(menu.description, menu.id);
   const picture = readPicture(o['level-picture']);
   const icons = new Map(ICON_SIZES.map((size) => [size, icon(picture, size)]));
 
@@ -194,6 +225,11 @@ function main() {
       '<!--HEAD-->': head,
       '/*STYLE*/': style,
       '/*WASM*/': wasm,
+      // Safe inside a script element: no "</script" and no "<!--".
+      '/*MENU*/': JSON.stringify(menu).replace(/</g, '\\u003c'),
+      '/*CAPTION*/': escapeHtml(menu.description.caption),
+      '/*MENU_VIEW*/': menuView,
+      '/*FIT*/': inlineScript(readFileSync(join(o.source, 'src', 'fit.js'), 'utf8')),
       '/*MODULE*/': inlineScript(program),
       '/*SCRIPT*/': inlineScript(script),
     });
@@ -242,4 +278,4 @@ function main() {
   writeFileSync(join(site, 'sw.js'), worker);
 }
 
-main();
+await main();

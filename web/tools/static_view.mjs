@@ -1,0 +1,122 @@
+// The page's own screen builder (src/view.js), run at build time on a few plain elements, so that
+// the menu can be written into the page as HTML and shown before any script has run. The
+// elements know just what the builder does with them; anything else fails the build rather than
+// write a menu that differs from the one the page builds.
+
+const kebab = (name) => name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`);
+
+const escapeText = (text) =>
+  String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+const escapeAttribute = (text) => escapeText(text).replace(/"/g, '&quot;');
+
+// The style of one element: properties in the order they were set, written as CSS.
+function styleOf() {
+  const properties = new Map();
+  return new Proxy(
+    {},
+    {
+      set(_, name, value) {
+        properties.set(kebab(String(name)), String(value));
+        return true;
+      },
+      get(_, name) {
+        if (name === 'cssText') {
+          return [...properties].map(([p, v]) => `${p}: ${v};`).join(' ');
+        }
+        return properties.get(kebab(String(name))) ?? '';
+      },
+    },
+  );
+}
+
+class StaticElement {
+  constructor(tag) {
+    this.tagName = tag.toUpperCase();
+    /** @type {Map<string, string>} */
+    this.attributes = new Map();
+    /** @type {Array<StaticElement | string>} */
+    this.children = [];
+    this.style = styleOf();
+    const attributes = this.attributes;
+    this.dataset = new Proxy(
+      {},
+      {
+        set(_, name, value) {
+          attributes.set(`data-${kebab(String(name))}`, String(value));
+          return true;
+        },
+        get(_, name) {
+          return attributes.get(`data-${kebab(String(name))}`);
+        },
+      },
+    );
+    this.classList = {
+      add: (...names) => {
+        const now = (attributes.get('class') ?? '').split(' ').filter((n) => n !== '');
+        attributes.set('class', [...new Set([...now, ...names])].join(' '));
+      },
+    };
+  }
+
+  set className(name) {
+    this.attributes.set('class', name);
+  }
+
+  set type(value) {
+    this.attributes.set('type', value);
+  }
+
+  set tabIndex(value) {
+    this.attributes.set('tabindex', String(value));
+  }
+
+  set textContent(text) {
+    this.children = [String(text)];
+  }
+
+  setAttribute(name, value) {
+    this.attributes.set(name, String(value));
+  }
+
+  append(...nodes) {
+    this.children.push(...nodes);
+  }
+
+  prepend(...nodes) {
+    this.children.unshift(...nodes);
+  }
+
+  get outerHTML() {
+    const style = this.style.cssText;
+    const attributes = [...this.attributes];
+    if (style !== '') {
+      attributes.push(['style', style]);
+    }
+    const open = [this.tagName.toLowerCase(), ...attributes.map(([n, v]) => `${n}="${escapeAttribute(v)}"`)];
+    const inner = this.children
+      .map((child) => (typeof child === 'string' ? escapeText(child) : child.outerHTML))
+      .join('');
+    return `<${open.join(' ')}>${inner}</${this.tagName.toLowerCase()}>`;
+  }
+}
+
+/**
+ * The HTML of a screen as the page builds it from its description, with the focus given to the
+ * control that has it when the screen opens.
+ * @param {any} description what program.describe(level) returns
+ * @param {number} id what program.formId(level) returns
+ */
+export async function staticScreen(description, id) {
+  const previous = globalThis.document;
+  globalThis.document = {
+    createElement: (tag) => new StaticElement(tag),
+  };
+  try {
+    const { FormView } = await import('../src/view.js');
+    const view = new FormView(description, id, 0);
+    view.focusAtOpen.setAttribute('autofocus', '');
+    return view.element.outerHTML;
+  } finally {
+    globalThis.document = previous;
+  }
+}
