@@ -449,6 +449,11 @@ val picturePixels(int picture) {
     return val(emscripten::typed_memory_view(pixels.pixels().size(), pixels.pixels().data()));
 }
 
+// How many pictures there are; they are numbered from 1 (0 is no picture).
+int pictureCount() {
+    return static_cast<int>(core::kPictureCount);
+}
+
 // The program's memory in bytes, as the page's memory figures count it.
 double memoryBytes() {
     constexpr double kWasmPageBytes = 65536;
@@ -477,5 +482,6 @@ EMSCRIPTEN_BINDINGS(toushiki) {
         .function("snapshot", &web::Program::snapshot);
     emscripten::function("pictureSize", &web::pictureSize);
     emscripten::function("picturePixels", &web::picturePixels);
+    emscripten::function("pictureCount", &web::pictureCount);
     emscripten::function("memoryBytes", &web::memoryBytes);
 }

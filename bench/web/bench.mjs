@@ -17,6 +17,7 @@ const START_RUNS = 9;
 const PRESSES = 40;
 const ANIMATIONS = 2;
 const SETTLING_MS = 5000;
+const PHASE_MS = 500;
 const SETTLE_MARGIN_MS = 400;
 
 const median = (values) => {
@@ -141,8 +142,11 @@ async function phaseError(browser) {
     await click(page, 'Command2');
     await page.waitForTimeout(SETTLING_MS + SETTLE_MARGIN_MS);
     const log = await page.evaluate(() => window.toushiki.phaseLog.splice(0));
-    for (const [, due, shown] of log) {
-      errors.push(shown - due);
+    // As the desktop counts it: how far each phase lasts from its half second, from one phase
+    // shown to the next, the first counted from the press (the due time of phase 0).
+    for (let i = 1; i < log.length; i += 1) {
+      const previous = i === 1 ? log[0][1] : log[i - 1][2];
+      errors.push(Math.abs(log[i][2] - previous - PHASE_MS));
     }
   }
   await context.close();

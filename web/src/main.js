@@ -69,6 +69,7 @@ class App {
   attach(module) {
     this.module = module;
     this.pictures = new PictureCache(module);
+    this.pictures.drawAllWhenIdle();
     this.loading = false;
     this.start();
     this.pump();
@@ -208,6 +209,7 @@ class App {
       view.repaint(program, this.pictures);
       view.element.inert = level < levels - 1;
     });
+
     const top = this.show();
     if (opened !== top) {
       return;

@@ -11,6 +11,8 @@ export const Kind = Object.freeze({ Button: 0, Label: 1, Box: 2, Shape: 3 });
 
 const Border = Object.freeze({ None: 0, Sunken: 1, Single: 2 });
 const NO_PICTURE = 0;
+const FIRST_PICTURE = 1;
+const IDLE_WAIT_LIMIT_MS = 1000;
 
 /** @param {number} twips */
 export function px(twips) {
@@ -43,6 +45,26 @@ export class PictureCache {
     this.canvases = new Map();
   }
 
+  /**
+   * Draws every picture while the page has nothing else to do, one per idle moment, so that no
+   * screen has to draw one at the moment it shows it: when a lesson opens, or during an
+   * animation.
+   */
+  drawAllWhenIdle() {
+    const idle =
+      typeof requestIdleCallback === 'function'
+        ? (callback) => requestIdleCallback(callback, { timeout: IDLE_WAIT_LIMIT_MS })
+        : (callback) => setTimeout(callback, IDLE_WAIT_LIMIT_MS);
+    const next = (picture) => {
+      if (picture > this.module.pictureCount()) {
+        return;
+      }
+      this.get(picture);
+      idle(() => next(picture + 1));
+    };
+    idle(() => next(FIRST_PICTURE));
+  }
+
   /** @param {number} picture */
   get(picture) {
     let canvas = this.canvases.get(picture);
@@ -53,13 +75,12 @@ export class PictureCache {
       canvas.height = height;
       const image = new ImageData(width, height);
       const words = this.module.picturePixels(picture);
-      const bytes = image.data;
+      // 0xAARRGGBB words into RGBA bytes: on a little-endian machine, as words, red and blue
+      // trade places. (Every machine the page runs on is little-endian.)
+      const rgba = new Uint32Array(image.data.buffer);
       for (let i = 0; i < words.length; i += 1) {
         const word = words[i];
-        bytes[i * 4] = (word >>> 16) & 0xff;
-        bytes[i * 4 + 1] = (word >>> 8) & 0xff;
-        bytes[i * 4 + 2] = word & 0xff;
-        bytes[i * 4 + 3] = 0xff;
+        rgba[i] = 0xff000000 | ((word & 0xff) << 16) | (word & 0xff00) | ((word >>> 16) & 0xff);
       }
       canvas.getContext('2d').putImageData(image, 0, 0);
       this.canvases.set(picture, canvas);
