@@ -13,7 +13,7 @@ import { launch, repo } from '../../tests/web/support/browser.mjs';
 
 const build = resolve(process.argv[2] ?? join(repo, 'build', 'web'));
 const file = join(build, 'toushiki.html');
-const START_RUNS = 9;
+const START_RUNS = 15;
 const PRESSES = 40;
 const ANIMATIONS = 2;
 const SETTLING_MS = 5000;
