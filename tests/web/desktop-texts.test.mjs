@@ -10,7 +10,8 @@ import { launch, openProgram, repo } from './support/browser.mjs';
 import { assertPageMatchesCore, press, SETTLING_MS } from './support/program.mjs';
 
 const native = join(repo, 'tests', 'web', 'native');
-const nativeBuild = process.env.TOUSHIKI_NATIVE_BUILD ?? join(repo, 'build', 'web-native');
+// The core preset's build, which scripts/test has made before these tests run.
+const nativeBuild = join(repo, 'build', 'core');
 const sequences = readFileSync(join(native, 'press_sequences.txt'), 'utf8')
   .split('\n')
   .filter((line) => line.includes(':') && !line.startsWith('#'))
@@ -22,10 +23,12 @@ const sequences = readFileSync(join(native, 'press_sequences.txt'), 'utf8')
 let expected;
 let browser;
 before(async () => {
-  execFileSync('cmake', ['-S', native, '-B', nativeBuild, '-DCMAKE_BUILD_TYPE=Release'], { stdio: 'ignore' });
-  execFileSync('cmake', ['--build', nativeBuild, '-j2', '--target', 'press_texts'], { stdio: 'ignore' });
+  const inRepo = { cwd: repo, stdio: 'ignore' };
+  execFileSync('cmake', ['--preset', 'core'], inRepo);
+  execFileSync('cmake', ['--build', '--preset', 'core', '-j2', '--target', 'press_texts'], inRepo);
+  const pressTexts = join(nativeBuild, 'tests', 'web', 'native', 'press_texts');
   expected = JSON.parse(
-    execFileSync(join(nativeBuild, 'press_texts'), { input: readFileSync(join(native, 'press_sequences.txt')) }).toString(),
+    execFileSync(pressTexts, { input: readFileSync(join(native, 'press_sequences.txt')) }).toString(),
   );
   browser = await launch();
 });
