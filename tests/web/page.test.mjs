@@ -17,6 +17,8 @@ import {
 } from './support/program.mjs';
 
 const STAGE = { width: 792, height: 573 };
+// How long the program takes to compile where a test holds it back.
+const PROGRAM_DELAY_MS = 2000;
 const CAPTION_BAR = 28;
 
 let browser;
@@ -314,4 +316,34 @@ test('the menu written into the page is the menu the page builds', async () => {
   const built = await menuOf(true);
   assert.ok(written.elements.length > 0);
   assert.deepEqual(written, built);
+});
+
+// A browser that will not compile the program on the main thread compiles it in the background;
+// a press on the menu meanwhile waits for the program and is then handled.
+test('a press made while the program loads is handled once it has loaded', async () => {
+  const { pageUrl } = await import('./support/browser.mjs');
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+  await context.addInitScript((PROGRAM_DELAY_MS) => {
+    const instantiate = WebAssembly.instantiate;
+    WebAssembly.Module = function refused() {
+      throw new RangeError('too large to compile on the main thread');
+    };
+    WebAssembly.instantiate = (...args) =>
+      new Promise((resolve) => setTimeout(resolve, PROGRAM_DELAY_MS)).then(() => instantiate(...args));
+  }, PROGRAM_DELAY_MS);
+  await page.goto(pageUrl());
+  await page.waitForFunction(() => window.toushiki !== undefined);
+  const loadedBefore = await page.evaluate(() =>
+    Promise.race([window.toushiki.ready.then(() => true), Promise.resolve(false)]));
+  assert.equal(loadedBefore, false);
+  await press(page, Lesson.Balance);
+  assert.equal(await page.evaluate(() => window.toushiki.ready), true);
+  const forms = await page.evaluate(() => window.toushiki.snapshot());
+  assert.equal(forms.length, 2);
+  assert.deepEqual(errors, []);
+  await context.close();
 });
