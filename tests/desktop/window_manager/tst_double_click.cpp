@@ -2,8 +2,8 @@
 #include <QtTest>
 #include <functional>
 
-#include "desktop/program.h"
 #include "desktop/runtime/controls.h"
+#include "tests/desktop/window_manager/started_program.h"
 
 using namespace Qt::StringLiterals;
 
@@ -92,36 +92,21 @@ class PressesReaching final : public QObject {
     QList<quint64> times_;
 };
 
-// The program with its menu shown and its timer stopped.
-struct Started {
-    desktop::Program program;
-    rt::FormWindow& menu = program.menu();
+// Writes into `reached` the presses that reached a lesson, once the lesson is unloaded.
+void recordPressesUntilUnloaded(rt::FormWindow& lesson, QList<quint64>& reached) {
+    auto* presses = new PressesReaching(lesson);
+    QObject::connect(&lesson, &rt::Screen::unloaded, [&reached, presses] {
+        reached = presses->times();
+        delete presses;
+    });
+}
 
-    Started() {
-        for (QTimer* timer : menu.timers()) {
-            timer->stop();
-        }
-        menu.show();
-    }
-    ~Started() { rt::testing::resetProgramEnding(); }
-    Started(const Started&) = delete;
-    Started& operator=(const Started&) = delete;
-
-    rt::FormWindow* lesson() const {
-        return qobject_cast<rt::FormWindow*>(QApplication::activeModalWidget());
-    }
-};
+using Started = wmtest::StartedProgram;
+using wmtest::addLessonRows;
 
 // Runs `during` inside the visit that the events queued before it open.
 void inNextVisit(std::function<void()> during) {
     QTimer::singleShot(0, std::move(during));
-}
-
-void addLessonRows() {
-    QTest::addColumn<QString>("menuButton");
-    QTest::newRow("balance") << u"Command1"_s;
-    QTest::newRow("blackboard") << u"Command2"_s;
-    QTest::newRow("transposition") << u"Command4"_s;
 }
 
 }  // namespace
@@ -151,11 +136,7 @@ class DoubleClickTest : public QObject {
             rt::FormWindow* lesson = started.lesson();
             QVERIFY(lesson);
             visited = true;
-            auto* presses = new PressesReaching(*lesson);
-            QObject::connect(lesson, &rt::Screen::unloaded, [&reached, presses] {
-                reached = presses->times();
-                delete presses;
-            });
+            recordPressesUntilUnloaded(*lesson, reached);
             queueSecondClick(spot(*lesson, at, started.menu), second);
             queueClick(spot(*lesson, at, started.menu), deliberate);
             queueClick(spot(*lesson, centreInWindow(lesson->control("Command1")), started.menu),
@@ -228,11 +209,7 @@ class DoubleClickTest : public QObject {
             rt::FormWindow* lesson = started.lesson();
             QVERIFY(lesson);
             visited = true;
-            auto* presses = new PressesReaching(*lesson);
-            QObject::connect(lesson, &rt::Screen::unloaded, [&reached, presses] {
-                reached = presses->times();
-                delete presses;
-            });
+            recordPressesUntilUnloaded(*lesson, reached);
             const QPoint back = centreInWindow(lesson->control("Command1"));
             queueClick(spot(*lesson, elsewhere ? back : at, started.menu), next);
             if (!elsewhere) {

@@ -4,29 +4,15 @@
 
 #include "core/balance/pictures/balance_pictures.h"
 #include "desktop/command_line.h"
-#include "desktop/program.h"
 #include "desktop/runtime/identity.h"
 #include "tests/desktop/window_manager/desktop_entry.h"
+#include "tests/desktop/window_manager/started_program.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The program with its menu shown and its timer stopped.
-struct Started {
-    desktop::Program program;
-    rt::FormWindow& menu = program.menu();
-
-    Started() {
-        for (QTimer* timer : menu.timers()) {
-            timer->stop();
-        }
-        menu.show();
-    }
-    ~Started() { rt::testing::resetProgramEnding(); }
-    Started(const Started&) = delete;
-    Started& operator=(const Started&) = delete;
-};
+using Started = wmtest::StartedProgram;
 
 // The icon as a window shows it, at one of its sizes.
 QImage shownIcon(const QWidget& window, int size) {

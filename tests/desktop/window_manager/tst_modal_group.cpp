@@ -2,31 +2,15 @@
 #include <QtTest>
 #include <functional>
 
-#include "desktop/program.h"
+#include "tests/desktop/window_manager/started_program.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The program with its menu shown, active, and its timer stopped.
-struct Started {
-    desktop::Program program;
-    rt::FormWindow& menu = program.menu();
-
-    Started() {
-        for (QTimer* timer : menu.timers()) {
-            timer->stop();
-        }
-        menu.show();
-        menu.activateWindow();
-    }
-    ~Started() { rt::testing::resetProgramEnding(); }
-    Started(const Started&) = delete;
-    Started& operator=(const Started&) = delete;
-
-    static rt::FormWindow* lesson() {
-        return qobject_cast<rt::FormWindow*>(QApplication::activeModalWidget());
-    }
+struct Started : wmtest::StartedProgram {
+    Started() { menu.activateWindow(); }
 
     // Opens the lesson behind a menu button, runs `during` inside the visit, then ends the
     // visit as the caption bar's close button does. False if no lesson opened.
@@ -64,12 +48,7 @@ class WindowActivations final : public QObject {
     int count_ = 0;
 };
 
-void addLessonRows() {
-    QTest::addColumn<QString>("menuButton");
-    QTest::newRow("balance") << u"Command1"_s;
-    QTest::newRow("blackboard") << u"Command2"_s;
-    QTest::newRow("transposition") << u"Command4"_s;
-}
+using wmtest::addLessonRows;
 
 }  // namespace
 

@@ -2,13 +2,14 @@
 #include <QtTest>
 
 #include "tests/desktop/window_manager/layouts.h"
+#include "tests/desktop/window_manager/menu_on_screen.h"
 #include "tests/desktop/window_manager/x_desktop.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kStartTimeout = 20s;
+using xdesktop::kStartTimeout;
 // The balance settles for ten phases of half a second after a start button.
 constexpr auto kSettling = 5000ms;
 // What is checked during the settling is done well before its end.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "tests/desktop/window_manager/layouts.h"
+#include "tests/desktop/window_manager/menu_on_screen.h"
 #include "tests/desktop/window_manager/x_desktop.h"
 
 using namespace std::chrono_literals;
@@ -11,7 +12,7 @@ Q_DECLARE_METATYPE(core::Lesson)
 
 namespace {
 
-constexpr auto kStartTimeout = 20s;
+using xdesktop::kStartTimeout;
 constexpr int kWindowManagerTimeoutMs = 3000;
 // Within the double-click interval, and long enough for the opened window to be on screen
 // under the pointer when the second click comes.
@@ -33,12 +34,7 @@ QImage withoutCorners(QImage button) {
     return button;
 }
 
-// The program with its menu on screen.
-struct Started {
-    layouts::Screen menuLayout;
-    xdesktop::Program program;
-    xdesktop::Window menu = xdesktop::waitForWindow(xdesktop::kMenuTitle, kStartTimeout);
-};
+using Started = xdesktop::MenuOnScreen;
 
 // Lets the mouse button go however the test ends, so that the next test's clicks are clicks.
 struct ReleasedAtEnd {

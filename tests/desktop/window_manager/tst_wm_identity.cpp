@@ -4,13 +4,13 @@
 #include "desktop/runtime/identity.h"
 #include "tests/desktop/window_manager/desktop_entry.h"
 #include "tests/desktop/window_manager/layouts.h"
+#include "tests/desktop/window_manager/menu_on_screen.h"
 #include "tests/desktop/window_manager/x_desktop.h"
 
-using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kStartTimeout = 20s;
+using xdesktop::kStartTimeout;
 constexpr int kWindowManagerTimeoutMs = 3000;
 
 // _NET_WM_ICON: one picture after another, each its width, its height and its pixels.

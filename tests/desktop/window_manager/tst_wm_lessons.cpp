@@ -1,13 +1,13 @@
 #include <QtTest>
 
 #include "tests/desktop/window_manager/layouts.h"
+#include "tests/desktop/window_manager/menu_on_screen.h"
 #include "tests/desktop/window_manager/x_desktop.h"
 
-using namespace std::chrono_literals;
 
 namespace {
 
-constexpr auto kStartTimeout = 20s;
+using xdesktop::kStartTimeout;
 constexpr int kWindowManagerTimeoutMs = 3000;
 // Far enough to uncover the menu's buttons.
 constexpr QPoint kAside{330, 60};
@@ -26,17 +26,7 @@ bool above(xdesktop::Window upper, xdesktop::Window lower) {
            order.indexOf(upper) > order.indexOf(lower);
 }
 
-// The program with its menu on screen.
-struct Started {
-    layouts::Screen menuLayout;
-    xdesktop::Program program;
-    xdesktop::Window menu = xdesktop::waitForWindow(xdesktop::kMenuTitle, kStartTimeout);
-
-    xdesktop::Window open(const QString& menuButton, const QString& title) {
-        xdesktop::click(menu, menuLayout.centre(menuButton.toStdString()));
-        return xdesktop::waitForWindow(title, kStartTimeout);
-    }
-};
+using Started = xdesktop::MenuOnScreen;
 
 }  // namespace
 
