@@ -4,7 +4,6 @@
 #include "tests/desktop/window_manager/menu_on_screen.h"
 #include "tests/desktop/window_manager/x_desktop.h"
 
-
 namespace {
 
 using xdesktop::kStartTimeout;
