@@ -50,6 +50,16 @@ class IdentityTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The program carries every window size of the icon as drawn at build time, so that
+    // starting it draws none: the build's list of sizes and the windows' list agree.
+    void everyWindowSizeIsDrawnAtBuildTime() {
+        for (const int size : rt::kWindowIconSizes) {
+            const QString drawn = QStringLiteral(":/icons/%1x%1/toushiki.png").arg(size);
+            QVERIFY2(QFile::exists(drawn), qPrintable(drawn));
+            QCOMPARE(QImage(drawn).convertToFormat(QImage::Format_ARGB32), rt::iconImage(size));
+        }
+    }
+
     // The menu and every lesson carry the program's icon at every size a window carries.
     void everyWindowCarriesTheProgramsIcon() {
         Started started;
