@@ -24,10 +24,9 @@ constexpr double kCornerRadiusShare = 1.0 / 8.0;
 QImage iconImage(int size) {
     // The balance area read in place, without copying the drawing.
     const QImage& level = image(core::Picture::Level);
-    const QImage balance(level.constScanLine(kBalanceArea.top()) +
-                             kBalanceArea.left() * level.depth() / CHAR_BIT,
-                         kBalanceArea.width(), kBalanceArea.height(), level.bytesPerLine(),
-                         level.format());
+    const QImage balance(
+        level.constScanLine(kBalanceArea.top()) + kBalanceArea.left() * level.depth() / CHAR_BIT,
+        kBalanceArea.width(), kBalanceArea.height(), level.bytesPerLine(), level.format());
     const QImage scaled =
         balance.scaled(size, size, Qt::KeepAspectRatio,
                        size >= kSmoothBelow ? Qt::FastTransformation : Qt::SmoothTransformation);
