@@ -27,11 +27,11 @@ const QImage& image(core::Picture picture) {
         if (pixels.empty()) {
             kept.emplace();
         } else {
-            kept.emplace(reinterpret_cast<const uchar*>(pixels.pixels().data()), pixels.width(),
-                         pixels.height(),
-                         static_cast<qsizetype>(pixels.width()) *
-                             static_cast<qsizetype>(sizeof(core::Rgb)),
-                         QImage::Format_RGB32);
+            kept.emplace(
+                reinterpret_cast<const uchar*>(pixels.pixels().data()), pixels.width(),
+                pixels.height(),
+                static_cast<qsizetype>(pixels.width()) * static_cast<qsizetype>(sizeof(core::Rgb)),
+                QImage::Format_RGB32);
         }
     }
     return *kept;
