@@ -10,6 +10,7 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { constants, deflateSync } from 'node:zlib';
 
+import { compact } from './compact.mjs';
 import { staticScreen } from './static_view.mjs';
 
 // The page's modules, each before the modules that import it.
@@ -212,7 +213,8 @@ async function main() {
   const program = readFileSync(o.module, 'utf8');
   // The program is carried compressed: the page is read faster, and the file is smaller.
   const wasm = deflateSync(readFileSync(o.wasm), { level: constants.Z_BEST_COMPRESSION }).toString('base64');
-  const script = bundle(o.source);
+  // Every byte of the page is read before its first paint, comments included.
+  const script = compact(bundle(o.source));
   const menu = await menuDescription(o.module, o.wasm);
   const menuView = await staticScreen(menu.description, menu.id);
   const picture = readPicture(o['level-picture']);
@@ -229,7 +231,7 @@ async function main() {
       '/*MENU*/': JSON.stringify(menu).replace(/</g, '\\u003c'),
       '/*CAPTION*/': escapeHtml(menu.description.caption),
       '/*MENU_VIEW*/': menuView,
-      '/*FIT*/': inlineScript(readFileSync(join(o.source, 'src', 'fit.js'), 'utf8')),
+      '/*FIT*/': inlineScript(compact(readFileSync(join(o.source, 'src', 'fit.js'), 'utf8'))),
       '/*MODULE*/': inlineScript(program),
       '/*SCRIPT*/': inlineScript(script),
     });
