@@ -41,6 +41,22 @@ async function program(options) {
 
 const focusedName = (page) => page.evaluate(() => document.activeElement?.dataset?.name ?? null);
 
+// What the stage shows of each element, as a reader and a viewer meet it.
+const menuOnStage = (page) =>
+  page.evaluate(() => ({
+    caption: document.getElementById('caption').textContent,
+    focused: document.activeElement?.dataset?.name ?? null,
+    elements: [...document.querySelectorAll('#stage *')].map((e) => {
+      const style = getComputedStyle(e);
+      return [
+        e.tagName, e.className, e.dataset.name ?? '', e.childElementCount === 0 ? e.textContent : '',
+        e.tabIndex, e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight,
+        style.font, style.color, style.backgroundColor, style.zIndex, style.borderRadius,
+        e.getAttribute('role'), e.getAttribute('aria-label'), e.getAttribute('aria-live'),
+      ];
+    }),
+  }));
+
 describe('keyboard', () => {
   test('Tab walks the balance screen in its tab order and wraps; Shift+Tab walks back', async () => {
     const { page, done } = await program();
@@ -286,36 +302,41 @@ test('a browser without WebAssembly says so in one line', async () => {
 });
 
 // The menu is written into the page when it is built, so that it shows before any script runs;
-// the page then builds the same menu from the program. Both must look and read the same.
+// the page then takes it over as the menu's view. It must look and read as the menu the page
+// builds itself, as it does on starting again after the end.
 test('the menu written into the page is the menu the page builds', async () => {
   const { pageUrl } = await import('./support/browser.mjs');
-  const menuOf = async (javaScriptEnabled) => {
-    const context = await browser.newContext({ javaScriptEnabled });
-    const page = await context.newPage();
-    await page.goto(pageUrl());
-    if (javaScriptEnabled) {
-      await page.evaluate(() => window.toushiki.ready);
-    }
-    const menu = await page.evaluate(() => ({
-      caption: document.getElementById('caption').textContent,
-      focused: document.activeElement?.dataset?.name ?? null,
-      elements: [...document.querySelectorAll('#stage *')].map((e) => {
-        const style = getComputedStyle(e);
-        return [
-          e.tagName, e.className, e.dataset.name ?? '', e.childElementCount === 0 ? e.textContent : '',
-          e.tabIndex, e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight,
-          style.font, style.color, style.backgroundColor, style.zIndex, style.borderRadius,
-          e.getAttribute('role'), e.getAttribute('aria-label'), e.getAttribute('aria-live'),
-        ];
-      }),
-    }));
-    await context.close();
-    return menu;
-  };
-  const written = await menuOf(false);
-  const built = await menuOf(true);
+  const context = await browser.newContext({ javaScriptEnabled: false });
+  const still = await context.newPage();
+  await still.goto(pageUrl());
+  const written = await menuOnStage(still);
+  await context.close();
   assert.ok(written.elements.length > 0);
-  assert.deepEqual(written, built);
+
+  const running = await browser.newContext();
+  await running.addInitScript(() => {
+    window.menusRemoved = 0;
+    new MutationObserver((records) => {
+      for (const record of records) {
+        for (const node of record.removedNodes) {
+          window.menusRemoved += node instanceof Element && node.classList.contains('form') ? 1 : 0;
+        }
+      }
+    }).observe(document, { childList: true, subtree: true });
+  });
+  const page = await running.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
+  await page.goto(pageUrl());
+  await page.evaluate(() => window.toushiki.ready);
+  assert.deepEqual(await menuOnStage(page), written, 'the menu taken over');
+  assert.equal(await page.evaluate(() => window.menusRemoved), 0, 'the written menu stays');
+  await press(page, 'Command3');
+  await page.getByRole('button', { name: 'もう一度始める / Start again' }).click();
+  assert.deepEqual(await menuOnStage(page), written, 'the menu built on starting again');
+  assert.deepEqual(errors, []);
+  await running.close();
 });
 
 // A browser that will not compile the program on the main thread compiles it in the background;

@@ -1,7 +1,7 @@
 // The page around the program: the screens on the stage, input, the screens' timers and the
 // timed phases, all run by one clock, and the page shown once the program has ended. The menu
 // is on the stage before the program has loaded: written into the page when it was built
-// (tools/static_view.mjs), then built here from the same description while the program loads.
+// (tools/static_view.mjs), and taken over here as the menu's view while the program loads.
 //
 // window.toushiki is a small hook for tests and benchmarks:
 //   ready          a promise that settles once the menu is on the stage
@@ -55,9 +55,13 @@ class App {
     this.phaseLog = [];
     this.program = null;
     if (menu !== null) {
-      // The same menu as the one written into the page, which this one replaces.
-      this.stage.replaceChildren();
-      this.open(0, menu.description, menu.id);
+      // The menu written into the page becomes the menu's view as it stands; where the page's
+      // menu is not whole, it is built afresh in its place.
+      const written = /** @type {HTMLElement | null} */ (this.stage.querySelector(':scope > .form'));
+      const view = this.open(0, menu.description, menu.id, written);
+      if (written !== null && view.element !== written) {
+        written.remove();
+      }
       this.show();
     }
     attachInput(this.stage, this);
@@ -218,12 +222,14 @@ class App {
   }
 
   // Puts a screen on the stage above those open, with its timers started.
-  open(level, description, id) {
-    const view = new FormView(description, id, level);
+  open(level, description, id, onPage = null) {
+    const view = new FormView(description, id, level, onPage);
     const beneath = this.views[level - 1];
     this.focusBeneath.set(view, beneath === undefined ? null : document.activeElement);
     this.views[level] = view;
-    this.stage.append(view.element);
+    if (view.element.parentNode !== this.stage) {
+      this.stage.append(view.element);
+    }
     const due = this.now();
     this.timerDue.set(
       view,

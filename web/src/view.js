@@ -89,40 +89,75 @@ export class PictureCache {
   }
 }
 
+/**
+ * @typedef {{element: HTMLElement, inner: HTMLElement, runs: HTMLElement, spoken: HTMLElement}}
+ *   BoxParts
+ */
+
+/** @returns {BoxParts} */
+function boxParts(description) {
+  const element = document.createElement('div');
+  element.className = 'box';
+  element.dataset.name = description.name;
+  element.setAttribute('role', 'group');
+  if (description.border === Border.Sunken) {
+    element.classList.add('sunken');
+  } else if (description.border === Border.Single) {
+    element.classList.add('single');
+  }
+  place(element, description.place);
+  element.style.background = cssColour(description.back);
+  const inner = document.createElement('div');
+  inner.className = 'inner';
+  inner.style.width = `${px(description.innerWidth)}px`;
+  inner.style.height = `${px(description.innerHeight)}px`;
+  const runs = document.createElement('div');
+  runs.className = 'runs';
+  runs.setAttribute('aria-hidden', 'true');
+  inner.append(runs);
+  // What a screen reader reads: the box's text, line by line.
+  const spoken = document.createElement('div');
+  spoken.className = 'sr';
+  if (description.announced) {
+    spoken.setAttribute('aria-live', 'polite');
+  }
+  element.append(inner, spoken);
+  return { element, inner, runs, spoken };
+}
+
+/**
+ * The parts of a box the page shows with nothing painted in it, or null.
+ * @param {Element | null} element
+ * @returns {BoxParts | null}
+ */
+function boxPartsOnPage(element) {
+  const inner = element?.querySelector(':scope > .inner');
+  const runs = inner?.querySelector(':scope > .runs');
+  const spoken = element?.querySelector(':scope > .sr');
+  if (!inner || !runs || !spoken || runs.childElementCount > 0 ||
+      inner.querySelector(':scope > canvas') !== null) {
+    return null;
+  }
+  return /** @type {BoxParts} */ ({ element, inner, runs, spoken });
+}
+
 /** A box: its edge, its inner area (which also holds the controls inside it), picture and text. */
 class BoxView {
-  constructor(description) {
+  /**
+   * @param {any} description
+   * @param {BoxParts | null} onPage the box as the page already shows it, or null to build it
+   */
+  constructor(description, onPage = null) {
     this.description = description;
     this.revision = -1;
     this.picture = NO_PICTURE;
     /** @type {HTMLCanvasElement | null} */
     this.canvas = null;
-    this.element = document.createElement('div');
-    this.element.className = 'box';
-    this.element.dataset.name = description.name;
-    this.element.setAttribute('role', 'group');
-    if (description.border === Border.Sunken) {
-      this.element.classList.add('sunken');
-    } else if (description.border === Border.Single) {
-      this.element.classList.add('single');
-    }
-    place(this.element, description.place);
-    this.element.style.background = cssColour(description.back);
-    this.inner = document.createElement('div');
-    this.inner.className = 'inner';
-    this.inner.style.width = `${px(description.innerWidth)}px`;
-    this.inner.style.height = `${px(description.innerHeight)}px`;
-    this.runs = document.createElement('div');
-    this.runs.className = 'runs';
-    this.runs.setAttribute('aria-hidden', 'true');
-    this.inner.append(this.runs);
-    // What a screen reader reads: the box's text, line by line.
-    this.spoken = document.createElement('div');
-    this.spoken.className = 'sr';
-    if (description.announced) {
-      this.spoken.setAttribute('aria-live', 'polite');
-    }
-    this.element.append(this.inner, this.spoken);
+    const { element, inner, runs, spoken } = onPage ?? boxParts(description);
+    this.element = element;
+    this.inner = inner;
+    this.runs = runs;
+    this.spoken = spoken;
   }
 
   paint(state, pictures) {
@@ -241,12 +276,26 @@ export class FormView {
    * @param {any} description what program.describe(level) returns
    * @param {number} id what program.formId(level) returns
    * @param {number} level 0 for the menu, 1 for a lesson
+   * @param {HTMLElement | null} onPage the screen as the page already shows it (the menu written
+   *   into the page when it was built), taken over as it stands; without it, or where it lacks a
+   *   control, the screen is built
    */
-  constructor(description, id, level) {
+  constructor(description, id, level, onPage = null) {
     this.level = level;
     this.id = id;
     const d = description;
     this.description = d;
+    if (!this.takeOver(onPage)) {
+      this.build();
+    }
+    this.tabOrder = d.tabOrder.map((ref) => this.elementOf(ref));
+    this.focusAtOpen = this.elementOf(d.focusAtOpen);
+    this.cancelButton = d.cancelButton;
+    this.timers = d.timers;
+  }
+
+  build() {
+    const d = this.description;
     this.element = document.createElement('div');
     this.element.className = 'form';
     this.element.dataset.caption = d.caption;
@@ -271,18 +320,37 @@ export class FormView {
         host.append(element);
       }
     }
-    this.tabOrder = d.tabOrder.map((ref) => this.elementOf(ref));
-    for (const element of this.tabOrder) {
+    const tabOrder = d.tabOrder.map((ref) => this.elementOf(ref));
+    for (const element of tabOrder) {
       element.tabIndex = 0;
     }
     for (const button of this.buttons) {
-      if (!this.tabOrder.includes(button)) {
+      if (!tabOrder.includes(button)) {
         button.tabIndex = -1;
       }
     }
-    this.focusAtOpen = this.elementOf(d.focusAtOpen);
-    this.cancelButton = d.cancelButton;
-    this.timers = d.timers;
+  }
+
+  /** @param {HTMLElement | null} root @returns {boolean} whether the page's screen was taken */
+  takeOver(root) {
+    const d = this.description;
+    if (root === null || root.dataset.caption !== d.caption) {
+      return false;
+    }
+    const named = (control) => root.querySelector(`[data-name="${control.name}"]`);
+    const buttons = d.buttons.map(named);
+    const labels = d.labels.map(named);
+    const shapes = d.shapes.map(named);
+    const boxes = d.boxes.map((box) => boxPartsOnPage(named(box)));
+    if ([...buttons, ...labels, ...shapes, ...boxes].includes(null)) {
+      return false;
+    }
+    this.element = root;
+    this.buttons = buttons;
+    this.labels = labels;
+    this.shapes = shapes;
+    this.boxes = boxes.map((parts, i) => new BoxView(d.boxes[i], parts));
+    return true;
   }
 
   elementOf([kind, index]) {
