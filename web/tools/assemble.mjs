@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { constants, deflateSync } from 'node:zlib';
 
 import { compact } from './compact.mjs';
-import { staticScreen } from './static_view.mjs';
+import { escapeText, staticScreen } from './static_view.mjs';
 
 // The page's modules, each before the modules that import it.
 const MODULES = ['fonts.js', 'inflate.js', 'loader.js', 'view.js', 'input.js', 'main.js'];
@@ -55,10 +55,6 @@ function bundle(sourceDir) {
     parts.push(`// ${file}\n${text}`);
   }
   return `(() => {\n'use strict';\n${parts.join('\n')}\n})();`;
-}
-
-function escapeHtml(text) {
-  return text.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }
 
 function inlineScript(text) {
@@ -229,7 +225,7 @@ async function main() {
       '/*WASM*/': wasm,
       // Safe inside a script element: no "</script" and no "<!--".
       '/*MENU*/': JSON.stringify(menu).replace(/</g, '\\u003c'),
-      '/*CAPTION*/': escapeHtml(menu.description.caption),
+      '/*CAPTION*/': escapeText(menu.description.caption),
       '/*MENU_VIEW*/': menuView,
       '/*FIT*/': inlineScript(compact(readFileSync(join(o.source, 'src', 'fit.js'), 'utf8'))),
       '/*MODULE*/': inlineScript(program),
