@@ -1,0 +1,1 @@
+// The translation unit that the Qt tests' precompiled headers are built with.
