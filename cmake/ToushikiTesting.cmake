@@ -1,25 +1,10 @@
-# Parsing <QtTest> is most of each test's compile time, so the tests share one precompiled copy.
-# Qt's test library would give each test the macros that name its own folders, which would make
-# every copy different; they only serve QFINDTESTDATA, which no test uses, so the tests take the
-# library without them.
-add_library(toushiki_qt_testlib INTERFACE)
-target_include_directories(toushiki_qt_testlib
-  INTERFACE $<TARGET_PROPERTY:Qt6::Test,INTERFACE_INCLUDE_DIRECTORIES>)
-target_compile_definitions(toushiki_qt_testlib INTERFACE QT_TESTLIB_LIB)
-target_link_libraries(toushiki_qt_testlib INTERFACE $<LINK_ONLY:Qt6::Test> Qt6::Widgets)
-
-add_library(toushiki_qt_test_headers OBJECT ${CMAKE_CURRENT_LIST_DIR}/qt_test_headers.cpp)
-target_link_libraries(toushiki_qt_test_headers PRIVATE toushiki_qt_testlib)
-target_precompile_headers(toushiki_qt_test_headers PRIVATE <QtTest>)
-
 # toushiki_add_test(NAME SOURCES ... LIBS ... [REAL_WINDOW] [ENVIRONMENT ...])
 # One Qt Test executable per call, registered with ctest. Widget tests run on
 # the offscreen platform; REAL_WINDOW tests start their own X server.
 function(toushiki_add_test name)
   cmake_parse_arguments(T "REAL_WINDOW" "TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE toushiki_qt_testlib ${T_LIBS})
-  target_precompile_headers(${name} REUSE_FROM toushiki_qt_test_headers)
+  target_link_libraries(${name} PRIVATE Qt6::Test Qt6::Widgets ${T_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   if(T_REAL_WINDOW)
     add_test(NAME ${name}

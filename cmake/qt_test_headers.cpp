@@ -1,1 +1,0 @@
-// The translation unit that the Qt tests' precompiled headers are built with.
