@@ -289,6 +289,7 @@ export class FormView {
       this.build();
     }
     this.tabOrder = d.tabOrder.map((ref) => this.elementOf(ref));
+    this.setTabStops();
     this.focusAtOpen = this.elementOf(d.focusAtOpen);
     this.cancelButton = d.cancelButton;
     this.timers = d.timers;
@@ -320,12 +321,15 @@ export class FormView {
         host.append(element);
       }
     }
-    const tabOrder = d.tabOrder.map((ref) => this.elementOf(ref));
-    for (const element of tabOrder) {
+  }
+
+  // Tab reaches the controls in the tab order and no other button.
+  setTabStops() {
+    for (const element of this.tabOrder) {
       element.tabIndex = 0;
     }
     for (const button of this.buttons) {
-      if (!tabOrder.includes(button)) {
+      if (!this.tabOrder.includes(button)) {
         button.tabIndex = -1;
       }
     }
