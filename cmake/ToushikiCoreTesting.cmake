@@ -17,7 +17,7 @@ function(toushiki_add_core_test name)
   if(EMSCRIPTEN)
     # One file with the wasm inside, so Node needs no fetch of its own.
     target_link_options(${name} PRIVATE -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1
-                        -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+                        -sENVIRONMENT=node -sEXIT_RUNTIME=1 ${TOUSHIKI_NODE_PROGRAM_LINK_OPTIONS})
     add_test(NAME ${name} COMMAND ${TOUSHIKI_NODE} $<TARGET_FILE:${name}>)
   else()
     add_test(NAME ${name} COMMAND ${name})
