@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { launch, openProgram } from './support/browser.mjs';
+import { launch, openProgram, pageUrl } from './support/browser.mjs';
 import {
   assertPageMatchesCore,
   boxPicture,
@@ -285,7 +285,6 @@ test('a browser without WebAssembly says so in one line', async () => {
   await context.addInitScript(() => {
     delete window.WebAssembly;
   });
-  const { pageUrl } = await import('./support/browser.mjs');
   await page.goto(pageUrl());
   await page.evaluate(() => window.toushiki.ready);
   const message = await page.evaluate(() => {
@@ -305,7 +304,6 @@ test('a browser without WebAssembly says so in one line', async () => {
 // the page then takes it over as the menu's view. It must look and read as the menu the page
 // builds itself, as it does on starting again after the end.
 test('the menu written into the page is the menu the page builds', async () => {
-  const { pageUrl } = await import('./support/browser.mjs');
   const context = await browser.newContext({ javaScriptEnabled: false });
   const still = await context.newPage();
   await still.goto(pageUrl());
@@ -313,36 +311,30 @@ test('the menu written into the page is the menu the page builds', async () => {
   await context.close();
   assert.ok(written.elements.length > 0);
 
-  const running = await browser.newContext();
-  await running.addInitScript(() => {
-    window.menusRemoved = 0;
-    new MutationObserver((records) => {
-      for (const record of records) {
-        for (const node of record.removedNodes) {
-          window.menusRemoved += node instanceof Element && node.classList.contains('form') ? 1 : 0;
+  // The program's clock stands still, so that no sample comes into the menu's box meanwhile.
+  const { page, done } = await program({
+    beforeLoad: () => {
+      window.menusRemoved = 0;
+      new MutationObserver((records) => {
+        for (const record of records) {
+          for (const node of record.removedNodes) {
+            window.menusRemoved += node instanceof Element && node.classList.contains('form') ? 1 : 0;
+          }
         }
-      }
-    }).observe(document, { childList: true, subtree: true });
+      }).observe(document, { childList: true, subtree: true });
+    },
   });
-  const page = await running.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
-  await page.goto(pageUrl());
-  await page.evaluate(() => window.toushiki.ready);
   assert.deepEqual(await menuOnStage(page), written, 'the menu taken over');
   assert.equal(await page.evaluate(() => window.menusRemoved), 0, 'the written menu stays');
   await press(page, 'Command3');
   await page.getByRole('button', { name: 'もう一度始める / Start again' }).click();
   assert.deepEqual(await menuOnStage(page), written, 'the menu built on starting again');
-  assert.deepEqual(errors, []);
-  await running.close();
+  await done();
 });
 
 // A browser that will not compile the program on the main thread compiles it in the background;
 // a press on the menu meanwhile waits for the program and is then handled.
 test('a press made while the program loads is handled once it has loaded', async () => {
-  const { pageUrl } = await import('./support/browser.mjs');
   const context = await browser.newContext();
   const page = await context.newPage();
   const errors = [];

@@ -40,15 +40,24 @@ export async function launch() {
 }
 
 /**
- * A new page on the program. `manual` replaces the page's clock with one that the test moves.
+ * A new page on the program. `manual` replaces the page's clock with one that the test moves;
+ * `beforeLoad` runs in the page before any of the page's own script.
  * @returns {Promise<{page: import('playwright-core').Page, errors: string[], refused: string[],
  *   clock: {advance(ms: number): Promise<void>}}>}
  */
 export async function openProgram(
   browser,
-  { viewport = { width: 1280, height: 800 }, manual = true, hasTouch = false } = {},
+  {
+    viewport = { width: 1280, height: 800 },
+    manual = true,
+    hasTouch = false,
+    beforeLoad = null,
+  } = {},
 ) {
   const context = await browser.newContext({ viewport, hasTouch });
+  if (beforeLoad !== null) {
+    await context.addInitScript(beforeLoad);
+  }
   const page = await context.newPage();
   const errors = [];
   const refused = [];
