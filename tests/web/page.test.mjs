@@ -277,16 +277,12 @@ describe('odd use', () => {
 });
 
 test('a browser without WebAssembly says so in one line', async () => {
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (m) => m.type() === 'error' && errors.push(m.text()));
-  await context.addInitScript(() => {
-    delete window.WebAssembly;
+  const { page, done } = await program({
+    manual: false,
+    beforeLoad: () => {
+      delete window.WebAssembly;
+    },
   });
-  await page.goto(pageUrl());
-  await page.evaluate(() => window.toushiki.ready);
   const message = await page.evaluate(() => {
     const p = document.getElementById('nowasm');
     return { hidden: p.hidden, text: p.textContent, frame: document.getElementById('frame').hidden };
@@ -296,8 +292,7 @@ test('a browser without WebAssembly says so in one line', async () => {
   assert.ok(!message.text.includes('\n'));
   assert.match(message.text, /WebAssembly/);
   assert.match(message.text, /[ぁ-ん]/);
-  assert.deepEqual(errors, []);
-  await context.close();
+  await done();
 });
 
 // The menu is written into the page when it is built, so that it shows before any script runs;
