@@ -144,6 +144,30 @@ describe('balance', () => {
     await done();
   });
 
+  test('the pictures a press brings are complete as the press returns', async () => {
+    const { page, done } = await program();
+    await page.evaluate(() => window.toushiki.picturesReady);
+    // Each press as assistive technology makes it, read back in the same task: a picture that
+    // was still loading would not be complete yet. The lesson's opening shows every picture
+    // for the first time.
+    const seen = await page.evaluate((names) => names.map((name) => {
+      document.querySelector(`#stage > .form:last-child button[data-name="${name}"]`).click();
+      const form = document.querySelector('#stage > .form:last-child');
+      return [...form.querySelectorAll('.inner > img:not([hidden])')].map((image) => ({
+        box: image.closest('.box').dataset.name,
+        drawn: image.complete && image.naturalWidth === image.width,
+      }));
+    }), [Lesson.Balance, right(2), left(3)]);
+    assert.ok(seen[0].length > 0, 'the lesson opens with pictures');
+    assert.ok(seen.slice(1).every((images) => images.some(({ box }) => box === BALANCE_BOX)),
+      'the balance is shown');
+    assert.ok(seen[2].length > seen[1].length, 'the left pan\'s fruit came with the last press');
+    assert.deepEqual(seen.flat().filter(({ drawn }) => !drawn), [], 'every picture drawn at once');
+    assert.equal(await boxPicture(page, BALANCE_BOX), Picture.RightUp, 'the left pan is lower');
+    await assertPageMatchesCore(page, 'both pans');
+    await done();
+  });
+
   test('"メニューに戻る" brings the menu back, and the next visit starts afresh', async () => {
     const { page, done } = await program();
     await press(page, Lesson.Balance);

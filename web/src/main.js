@@ -5,6 +5,7 @@
 //
 // window.toushiki is a small hook for tests and benchmarks:
 //   ready          a promise that settles once the menu is on the stage
+//   picturesReady  a promise that settles once every picture can be shown at once
 //   setClock(now)  replaces the clock (a function returning milliseconds); timers and phases then
 //                  move only when pump() is called
 //   pump()         handles whatever the clock says is due, at once
@@ -29,6 +30,8 @@ class App {
   constructor(menu) {
     this.module = null;
     this.pictures = null;
+    /** @type {Promise<void> | null} */
+    this.picturesReady = null;
     this.loading = true;
     this.now = () => performance.now();
     this.manualClock = false;
@@ -73,7 +76,7 @@ class App {
   attach(module) {
     this.module = module;
     this.pictures = new PictureCache(module);
-    this.pictures.drawAllWhenIdle();
+    this.picturesReady = this.pictures.drawAllWhenIdle();
     this.loading = false;
     this.start();
     this.pump();
@@ -450,6 +453,7 @@ async function boot() {
     app.manualClock = true;
     app.schedule();
   };
+  hook.picturesReady = app.picturesReady;
   hook.pump = () => app.pump();
   hook.snapshot = () => (app.program === null ? [] : app.program.snapshot());
   hook.memoryBytes = () => module.memoryBytes();

@@ -36,56 +36,70 @@ function setFont(element, font) {
 }
 
 /**
- * Pictures drawn from the core's pixel buffers, each once, into canvases the boxes copy from.
+ * Pictures drawn from the core's pixel buffers, each once, as images the boxes show. An image is
+ * painted with the rest of the screen, where a canvas on the stage would be a layer of its own
+ * and so would every text run over it, rebuilt at each press.
  */
 export class PictureCache {
   constructor(module) {
     this.module = module;
-    /** @type {Map<number, HTMLCanvasElement>} */
-    this.canvases = new Map();
+    /**
+     * Each picture's image, kept loaded in `held` so that a box given its address shows it at once.
+     * @type {Map<number, {url: string, width: number, height: number, held: HTMLImageElement,
+     *   loaded: Promise<void>}>}
+     */
+    this.images = new Map();
   }
 
   /**
    * Draws every picture while the page has nothing else to do, one per idle moment, so that no
    * screen has to draw one at the moment it shows it: when a lesson opens, or during an
-   * animation.
+   * animation. Settles once all of them can be shown at once.
+   * @returns {Promise<void>}
    */
   drawAllWhenIdle() {
     const idle =
       typeof requestIdleCallback === 'function'
         ? (callback) => requestIdleCallback(callback, { timeout: IDLE_WAIT_LIMIT_MS })
         : (callback) => setTimeout(callback, IDLE_WAIT_LIMIT_MS);
-    const next = (picture) => {
-      if (picture > this.module.pictureCount()) {
-        return;
-      }
-      this.get(picture);
-      idle(() => next(picture + 1));
-    };
-    idle(() => next(FIRST_PICTURE));
+    return new Promise((done) => {
+      const next = (picture) => {
+        if (picture > this.module.pictureCount()) {
+          Promise.all([...this.images.values()].map((image) => image.loaded)).then(() => done());
+          return;
+        }
+        this.get(picture);
+        idle(() => next(picture + 1));
+      };
+      idle(() => next(FIRST_PICTURE));
+    });
   }
 
   /** @param {number} picture */
   get(picture) {
-    let canvas = this.canvases.get(picture);
-    if (canvas === undefined) {
+    let image = this.images.get(picture);
+    if (image === undefined) {
       const { width, height } = this.module.pictureSize(picture);
-      canvas = document.createElement('canvas');
+      const canvas = document.createElement('canvas');
       canvas.width = width;
       canvas.height = height;
-      const image = new ImageData(width, height);
+      const pixels = new ImageData(width, height);
       const words = this.module.picturePixels(picture);
       // 0xAARRGGBB words into RGBA bytes: on a little-endian machine, as words, red and blue
       // trade places. (Every machine the page runs on is little-endian.)
-      const rgba = new Uint32Array(image.data.buffer);
+      const rgba = new Uint32Array(pixels.data.buffer);
       for (let i = 0; i < words.length; i += 1) {
         const word = words[i];
         rgba[i] = 0xff000000 | ((word & 0xff) << 16) | (word & 0xff00) | ((word >>> 16) & 0xff);
       }
-      canvas.getContext('2d').putImageData(image, 0, 0);
-      this.canvases.set(picture, canvas);
+      canvas.getContext('2d').putImageData(pixels, 0, 0);
+      const url = canvas.toDataURL('image/png');
+      const held = new Image();
+      held.src = url;
+      image = { url, width, height, held, loaded: held.decode().catch(() => {}) };
+      this.images.set(picture, image);
     }
-    return canvas;
+    return image;
   }
 }
 
@@ -135,7 +149,7 @@ function boxPartsOnPage(element) {
   const runs = inner?.querySelector(':scope > .runs');
   const spoken = element?.querySelector(':scope > .sr');
   if (!inner || !runs || !spoken || runs.childElementCount > 0 ||
-      inner.querySelector(':scope > canvas') !== null) {
+      inner.querySelector(':scope > img') !== null) {
     return null;
   }
   return /** @type {BoxParts} */ ({ element, inner, runs, spoken });
@@ -151,8 +165,8 @@ class BoxView {
     this.description = description;
     this.revision = -1;
     this.picture = NO_PICTURE;
-    /** @type {HTMLCanvasElement | null} */
-    this.canvas = null;
+    /** @type {HTMLImageElement | null} */
+    this.image = null;
     const { element, inner, runs, spoken } = onPage ?? boxParts(description);
     this.element = element;
     this.inner = inner;
@@ -164,19 +178,21 @@ class BoxView {
     if (state.picture !== this.picture) {
       this.picture = state.picture;
       if (state.picture === NO_PICTURE) {
-        if (this.canvas !== null) {
-          this.canvas.hidden = true;
+        if (this.image !== null) {
+          this.image.hidden = true;
         }
       } else {
-        const source = pictures.get(state.picture);
-        if (this.canvas === null) {
-          this.canvas = document.createElement('canvas');
-          this.inner.prepend(this.canvas);
+        const { url, width, height } = pictures.get(state.picture);
+        if (this.image === null) {
+          this.image = document.createElement('img');
+          this.image.alt = '';
+          this.image.draggable = false;
+          this.inner.prepend(this.image);
         }
-        this.canvas.hidden = false;
-        this.canvas.width = source.width;
-        this.canvas.height = source.height;
-        this.canvas.getContext('2d').drawImage(source, 0, 0);
+        this.image.hidden = false;
+        this.image.width = width;
+        this.image.height = height;
+        this.image.src = url;
       }
       this.element.dataset.picture = String(state.picture);
     }

@@ -25,12 +25,12 @@ export function readPage() {
         const runs = (rows.get(row) ?? []).sort((a, b) => a.left - b.left);
         lines.push(runs.map((r) => r.text).join(''));
       }
-      const canvas = box.querySelector(':scope > .inner > canvas');
+      const image = box.querySelector(':scope > .inner > img');
       return {
         name: box.dataset.name,
         shown: lines.join('\n'),
         spoken: [...box.querySelector(':scope > .sr').children].map((d) => d.textContent).join('\n'),
-        picture: canvas === null || canvas.hidden ? 0 : Number(box.dataset.picture),
+        picture: image === null || image.hidden ? 0 : Number(box.dataset.picture),
       };
     }),
   }));
