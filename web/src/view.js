@@ -44,8 +44,8 @@ export class PictureCache {
   constructor(module) {
     this.module = module;
     /**
-     * Each picture's image, kept loaded in `held` so that a box given its address shows it at once.
-     * @type {Map<number, {url: string, width: number, height: number, held: HTMLImageElement,
+     * Each picture as an image kept loaded, so that a box given its address shows it at once.
+     * @type {Map<number, {held: HTMLImageElement, width: number, height: number,
      *   loaded: Promise<void>}>}
      */
     this.images = new Map();
@@ -93,10 +93,9 @@ export class PictureCache {
         rgba[i] = 0xff000000 | ((word & 0xff) << 16) | (word & 0xff00) | ((word >>> 16) & 0xff);
       }
       canvas.getContext('2d').putImageData(pixels, 0, 0);
-      const url = canvas.toDataURL('image/png');
       const held = new Image();
-      held.src = url;
-      image = { url, width, height, held, loaded: held.decode().catch(() => {}) };
+      held.src = canvas.toDataURL('image/png');
+      image = { held, width, height, loaded: held.decode().catch(() => {}) };
       this.images.set(picture, image);
     }
     return image;
@@ -182,7 +181,7 @@ class BoxView {
           this.image.hidden = true;
         }
       } else {
-        const { url, width, height } = pictures.get(state.picture);
+        const { held, width, height } = pictures.get(state.picture);
         if (this.image === null) {
           this.image = document.createElement('img');
           this.image.alt = '';
@@ -192,7 +191,7 @@ class BoxView {
         this.image.hidden = false;
         this.image.width = width;
         this.image.height = height;
-        this.image.src = url;
+        this.image.src = held.src;
       }
       this.element.dataset.picture = String(state.picture);
     }
