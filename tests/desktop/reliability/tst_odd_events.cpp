@@ -1,4 +1,5 @@
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 #include <functional>
 
 #include "core/balance/form2.h"

@@ -1,5 +1,5 @@
 #include <QAccessible>
-#include <QtTest>
+#include <QTest>
 
 #include "tests/desktop/support/screens.h"
 

@@ -1,6 +1,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 #include <cstdint>
 #include <vector>
 

@@ -1,5 +1,5 @@
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 #include "desktop/runtime/pictures.h"

@@ -1,5 +1,5 @@
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 #include "core/blackboard/form3.h"
 #include "tests/desktop/support/screens.h"

@@ -1,5 +1,5 @@
 #include <QStyleHints>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 #include "desktop/runtime/controls.h"

@@ -1,5 +1,5 @@
 #include <QSet>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 #include "core/balance/pictures/balance_pictures.h"

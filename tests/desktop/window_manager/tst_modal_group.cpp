@@ -1,5 +1,5 @@
+#include <QTest>
 #include <QWindow>
-#include <QtTest>
 #include <functional>
 
 #include "tests/desktop/window_manager/started_program.h"

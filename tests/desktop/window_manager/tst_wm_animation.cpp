@@ -1,5 +1,5 @@
 #include <QElapsedTimer>
-#include <QtTest>
+#include <QTest>
 
 #include "tests/desktop/window_manager/layouts.h"
 #include "tests/desktop/window_manager/menu_on_screen.h"

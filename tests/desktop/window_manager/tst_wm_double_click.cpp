@@ -1,5 +1,5 @@
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 #include <optional>
 
 #include "tests/desktop/window_manager/layouts.h"

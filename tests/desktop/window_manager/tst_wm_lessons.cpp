@@ -1,4 +1,4 @@
-#include <QtTest>
+#include <QTest>
 
 #include "tests/desktop/window_manager/layouts.h"
 #include "tests/desktop/window_manager/menu_on_screen.h"
