@@ -2,7 +2,7 @@
 # Usage: ensure_packages PACKAGE...
 
 # What building and testing needs on a fresh Debian machine.
-BUILD_PACKAGES=(g++ cmake make qt6-base-dev libbenchmark-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libbenchmark-dev)
 FONT_PACKAGES=(fonts-ipafont-gothic fonts-motoya-l-maruberi fonts-noto-cjk)
 TEST_PACKAGES=(xvfb xdotool x11-utils python3 desktop-file-utils appstream imagemagick openbox wmctrl)
 # The browser edition: its compiler and a browser to test it in. Node and npm come from Debian's
