@@ -327,6 +327,27 @@ test('the menu written into the page is the menu the page builds', async () => {
   await done();
 });
 
+// A box in its form's colour paints no background of its own where no control lies beneath it, so
+// the form shows through; over other controls it keeps its own and hides them, as on the desktop.
+test('a box lets its form show through only where no control lies beneath it', async () => {
+  const { page, done } = await program();
+  const colours = (name) =>
+    page.evaluate((boxName) => {
+      const forms = document.querySelectorAll('.form');
+      const form = forms[forms.length - 1];
+      const box = form.querySelector(`[data-name="${boxName}"]`);
+      const colour = (element) => getComputedStyle(element).backgroundColor;
+      return { form: colour(form), box: colour(box) };
+    }, name);
+  const LAVENDER = 'rgb(192, 192, 255)';
+  const TRANSPARENT = 'rgba(0, 0, 0, 0)';
+  assert.deepEqual(await colours('Picture1'), { form: LAVENDER, box: TRANSPARENT }, 'menu');
+  await press(page, Lesson.Balance);
+  // The balance's Picture16 lies over Shape1 and three buttons.
+  assert.deepEqual(await colours('Picture16'), { form: LAVENDER, box: LAVENDER }, 'balance');
+  await done();
+});
+
 // A browser that will not compile the program on the main thread compiles it in the background;
 // a press on the menu meanwhile waits for the program and is then handled.
 test('a press made while the program loads is handled once it has loaded', async () => {

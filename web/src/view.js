@@ -24,6 +24,15 @@ function cssColour(rgb) {
   return `#${(rgb & 0xffffff).toString(16).padStart(6, '0')}`;
 }
 
+function overlaps(a, b) {
+  return (
+    a.left < b.left + b.width &&
+    b.left < a.left + a.width &&
+    a.top < b.top + b.height &&
+    b.top < a.top + a.height
+  );
+}
+
 function place(element, p) {
   element.style.left = `${px(p.left)}px`;
   element.style.top = `${px(p.top)}px`;
@@ -107,8 +116,11 @@ export class PictureCache {
  *   BoxParts
  */
 
-/** @returns {BoxParts} */
-function boxParts(description) {
+/**
+ * @param {boolean} ownBackground false where the box lets its form's background show through
+ * @returns {BoxParts}
+ */
+function boxParts(description, ownBackground) {
   const element = document.createElement('div');
   element.className = 'box';
   element.dataset.name = description.name;
@@ -119,7 +131,9 @@ function boxParts(description) {
     element.classList.add('single');
   }
   place(element, description.place);
-  element.style.background = cssColour(description.back);
+  if (ownBackground) {
+    element.style.background = cssColour(description.back);
+  }
   const inner = document.createElement('div');
   inner.className = 'inner';
   inner.style.width = `${px(description.innerWidth)}px`;
@@ -159,14 +173,15 @@ class BoxView {
   /**
    * @param {any} description
    * @param {BoxParts | null} onPage the box as the page already shows it, or null to build it
+   * @param {boolean} ownBackground false where the form's background shows through the box
    */
-  constructor(description, onPage = null) {
+  constructor(description, onPage = null, ownBackground = true) {
     this.description = description;
     this.revision = -1;
     this.picture = NO_PICTURE;
     /** @type {HTMLImageElement | null} */
     this.image = null;
-    const { element, inner, runs, spoken } = onPage ?? boxParts(description);
+    const { element, inner, runs, spoken } = onPage ?? boxParts(description, ownBackground);
     this.element = element;
     this.inner = inner;
     this.runs = runs;
@@ -322,7 +337,8 @@ export class FormView {
       button.dataset.index = String(i);
     });
     this.labels = d.labels.map(labelElement);
-    this.boxes = d.boxes.map((box) => new BoxView(box));
+    const seeThrough = this.boxesShowingForm();
+    this.boxes = d.boxes.map((box, i) => new BoxView(box, null, !seeThrough.has(i)));
     this.shapes = d.shapes.map(shapeElement);
 
     // Each container holds its controls bottom first, and their z-order says the same.
@@ -335,6 +351,42 @@ export class FormView {
         element.style.zIndex = String(count - i);
         host.append(element);
       }
+    }
+  }
+
+  /**
+   * The boxes on the window in the form's own colour with no control beneath them: they paint no
+   * background, and the form's shows through in the same colour. The browser then draws the
+   * plain parts of the stage as one colour instead of painting them twice.
+   * @returns {Set<number>} their indexes
+   */
+  boxesShowingForm() {
+    const d = this.description;
+    const topFirst = d.stacking[ON_WINDOW];
+    const shown = new Set();
+    topFirst.forEach(([kind, index], i) => {
+      if (kind !== Kind.Box || d.boxes[index].back !== d.back) {
+        return;
+      }
+      const place = d.boxes[index].place;
+      if (!topFirst.slice(i + 1).some((beneath) => overlaps(place, this.placeOf(beneath)))) {
+        shown.add(index);
+      }
+    });
+    return shown;
+  }
+
+  placeOf([kind, index]) {
+    const d = this.description;
+    switch (kind) {
+      case Kind.Button:
+        return d.buttons[index].place;
+      case Kind.Label:
+        return d.labels[index].place;
+      case Kind.Box:
+        return d.boxes[index].place;
+      default:
+        return d.shapes[index].place;
     }
   }
 
