@@ -356,8 +356,8 @@ export class FormView {
 
   /**
    * The boxes on the window in the form's own colour with no control beneath them: they paint no
-   * background, and the form's shows through in the same colour. The browser then draws the
-   * plain parts of the stage as one colour instead of painting them twice.
+   * background, and the form's shows through in the same colour, so that the browser can draw
+   * the plain parts of the stage as a single colour rather than rasterize them.
    * @returns {Set<number>} their indexes
    */
   boxesShowingForm() {
@@ -378,16 +378,13 @@ export class FormView {
 
   placeOf([kind, index]) {
     const d = this.description;
-    switch (kind) {
-      case Kind.Button:
-        return d.buttons[index].place;
-      case Kind.Label:
-        return d.labels[index].place;
-      case Kind.Box:
-        return d.boxes[index].place;
-      default:
-        return d.shapes[index].place;
-    }
+    const byKind = {
+      [Kind.Button]: d.buttons,
+      [Kind.Label]: d.labels,
+      [Kind.Box]: d.boxes,
+      [Kind.Shape]: d.shapes,
+    };
+    return byKind[kind][index].place;
   }
 
   // Tab reaches the controls in the tab order and no other button.
