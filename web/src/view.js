@@ -172,16 +172,15 @@ function boxPartsOnPage(element) {
 class BoxView {
   /**
    * @param {any} description
-   * @param {BoxParts | null} onPage the box as the page already shows it, or null to build it
-   * @param {boolean} ownBackground false where the form's background shows through the box
+   * @param {BoxParts} parts the box's elements, built or as the page already shows them
    */
-  constructor(description, onPage = null, ownBackground = true) {
+  constructor(description, parts) {
     this.description = description;
     this.revision = -1;
     this.picture = NO_PICTURE;
     /** @type {HTMLImageElement | null} */
     this.image = null;
-    const { element, inner, runs, spoken } = onPage ?? boxParts(description, ownBackground);
+    const { element, inner, runs, spoken } = parts;
     this.element = element;
     this.inner = inner;
     this.runs = runs;
@@ -338,7 +337,7 @@ export class FormView {
     });
     this.labels = d.labels.map(labelElement);
     const seeThrough = this.boxesShowingForm();
-    this.boxes = d.boxes.map((box, i) => new BoxView(box, null, !seeThrough.has(i)));
+    this.boxes = d.boxes.map((box, i) => new BoxView(box, boxParts(box, !seeThrough.has(i))));
     this.shapes = d.shapes.map(shapeElement);
 
     // Each container holds its controls bottom first, and their z-order says the same.
