@@ -419,8 +419,44 @@ function builtMenu() {
   }
 }
 
+// The hosted site: a service worker keeps its files for use offline. When a new version has
+// been installed while the page is open, a line in the caption bar says that a reload shows it;
+// the screens stay as they are.
+function hostedSite() {
+  const version = document.documentElement.dataset.site;
+  if (version === undefined || !('serviceWorker' in navigator) || !/^https?:$/.test(location.protocol)) {
+    return null;
+  }
+  const note = $('update');
+  note.addEventListener('click', () => location.reload());
+  // Set before the page has loaded, so that no word from the worker is missed.
+  navigator.serviceWorker.onmessage = (event) => {
+    const news = event.data?.version;
+    if (typeof news === 'string' && news !== version) {
+      note.hidden = false;
+    }
+  };
+  return {
+    install() {
+      navigator.serviceWorker
+        .register('sw.js')
+        .then((registration) => {
+          // A page left open, such as one added to an iPad's home screen, looks for a new
+          // version whenever it is shown again.
+          document.addEventListener('visibilitychange', () => {
+            if (document.visibilityState === 'visible') {
+              registration.update().catch(() => {});
+            }
+          });
+        })
+        .catch(() => {});
+    },
+  };
+}
+
 async function boot() {
   const hook = {};
+  const site = hostedSite();
   window.toushiki = hook;
   let settle;
   hook.ready = new Promise((resolve) => {
@@ -459,9 +495,8 @@ async function boot() {
   hook.memoryBytes = () => module.memoryBytes();
   hook.phaseLog = app.phaseLog;
   settle(true);
-  if (document.documentElement.dataset.site !== undefined && 'serviceWorker' in navigator &&
-      /^https?:$/.test(location.protocol)) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
+  if (site !== null) {
+    site.install();
   }
 }
 

@@ -1,16 +1,16 @@
 // Writes the browser edition: toushiki.html, one file with the compiled program, the page's
 // modules and its style inlined, and site/ for hosting, with a manifest, icons drawn from the
-// level balance drawing and a service worker.
+// level balance drawing and a service worker, the whole site stamped with its version.
 //
 // node assemble.mjs --source WEB_DIR --module toushiki_web.js --wasm toushiki_web.wasm
 //                    --level-picture level.pixels --out DIR
-import { createHash } from 'node:crypto';
 import { createRequire } from 'node:module';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { constants, deflateSync } from 'node:zlib';
 
 import { compact } from './compact.mjs';
+import { stampSite } from './site_version.mjs';
 import { escapeText, staticScreen } from './static_view.mjs';
 
 // The page's modules, each before the modules that import it.
@@ -268,12 +268,7 @@ async function main() {
       .map(({ name, size }) => ({ src: name, sizes: `${size}x${size}`, type: 'image/png' })),
   };
   writeFileSync(join(site, 'manifest.webmanifest'), `${JSON.stringify(manifest, null, 2)}\n`);
-  const version = createHash('sha256').update(index).digest('hex').slice(0, 16);
-  const worker = fill(readFileSync(join(o.source, 'src', 'sw.js'), 'utf8'), {
-    '@VERSION@': version,
-    '@ICONS@': iconFiles.map(({ name }) => `'${name}'`).join(', '),
-  });
-  writeFileSync(join(site, 'sw.js'), worker);
+  stampSite(site, readFileSync(join(o.source, 'src', 'sw.js'), 'utf8'));
 }
 
 await main();
