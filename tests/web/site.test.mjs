@@ -60,7 +60,11 @@ function staticServer() {
       new Promise((done) => {
         server.listen(0, '127.0.0.1', () => done(`http://127.0.0.1:${server.address().port}`));
       }),
-    close: () => new Promise((done) => server.close(done)),
+    close: () =>
+      new Promise((done) => {
+        server.close(done);
+        server.closeAllConnections();
+      }),
   };
 }
 
