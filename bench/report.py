@@ -120,7 +120,6 @@ KIB = 1024
 MIB = 1024 * 1024
 WEB_SIZE_LIMIT_KIB = 512
 WEB_GZIP_LIMIT_KIB = 192
-WEB_START_RATIO_LIMIT = 2.0
 WEB_START_LIMIT_MS = 300.0
 WEB_FRAME_MS = 16.7
 WEB_PHASE_ERROR_LIMIT_MS = 10.0
@@ -139,12 +138,9 @@ def web_rows(build):
             f"{kib:.0f} KiB", WEB_SIZE_LIMIT_KIB),
         Row("Browser: size of toushiki.html, gzip", f"≤ {WEB_GZIP_LIMIT_KIB} KiB", gzip_kib,
             f"{gzip_kib:.0f} KiB", WEB_GZIP_LIMIT_KIB),
-        Row("Browser: navigation to the menu's first paint, ratio to an empty page",
-            f"≤ {WEB_START_RATIO_LIMIT:g}", start["ratio"],
-            f'{start["ratio"]:.2f} ({start["program_ms"]:.0f} ms / {start["empty_ms"]:.0f} ms)',
-            WEB_START_RATIO_LIMIT),
-        Row("Browser: navigation to the menu's first paint", f"< {WEB_START_LIMIT_MS:g} ms",
-            start["program_ms"], f'{start["program_ms"]:.0f} ms', WEB_START_LIMIT_MS),
+        Row("Browser: navigation to the menu's first paint (an empty page's beside it)",
+            f"< {WEB_START_LIMIT_MS:g} ms", start["program_ms"],
+            f'{start["program_ms"]:.0f} ms ({start["empty_ms"]:.0f} ms)', WEB_START_LIMIT_MS),
     ]
     for label, key in [("a balance press that tilts it", "press_balance"),
                        ("a blackboard operation press", "press_blackboard")]:

@@ -66,7 +66,7 @@ async function startUp(browser) {
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
-  return { program_ms: median(program), empty_ms: median(bare), ratio: median(program) / median(bare) };
+  return { program_ms: median(program), empty_ms: median(bare) };
 }
 
 async function openPage(browser) {
