@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
 import { launch, openProgram } from './support/browser.mjs';
-import { buttonCentre, Lesson, SETTLING_MS, state } from './support/program.mjs';
+import { buttonCentre, Lesson, SETTLING_MS, state as fullState } from './support/program.mjs';
 import { fingersAndMouse } from './support/touch.mjs';
 
 // An iPad's window.
@@ -14,6 +14,23 @@ const DOUBLE_GAP_MS = 120;
 // Well after any double tap.
 const LATER_MS = 2000;
 const RESTART = 'restart';
+const MENU = '等式の性質メニュー';
+const MENU_SAMPLE = 'Picture1';
+
+/**
+ * The page and the core, as in fullState, but for the menu's sample equation: the menu's timer
+ * writes it on the real clock until the test has taken the clock over, so that on a busy machine
+ * two pages opened alike may differ there.
+ */
+async function state(page) {
+  const { page: shown, core } = await fullState(page);
+  const withoutSample = (boxes, form) =>
+    form === MENU ? boxes.filter((box) => box.name !== MENU_SAMPLE) : boxes;
+  return {
+    page: { ...shown, forms: shown.forms.map((f) => ({ ...f, boxes: withoutSample(f.boxes, f.caption) })) },
+    core: core.map((f) => ({ ...f, boxes: withoutSample(f.boxes, f.caption) })),
+  };
+}
 
 let browser;
 before(async () => {
@@ -77,58 +94,42 @@ const SCREEN_CHANGERS = [
   { button: RESTART, caption: 'もう一度始める on the ended page', keys: ['Command3'], at: [0.03, 0.5] },
 ];
 
+// One tap or click on each of them, and a double tap or double click, leave the screen that takes
+// its place as a press from the keyboard leaves it; a tap well after them at the same spot is a
+// press on that screen.
 describe('one gesture, one press', () => {
-  for (const lesson of SCREEN_CHANGERS.slice(0, 3)) {
-    test(`one tap or click on ${lesson.caption} opens it as the keyboard does, and no more`,
-      async () => {
-        const reference = await afterKeys([lesson.button]);
-        const expected = await state(reference.page);
-        await reference.done();
-        for (const how of ['tap', 'click']) {
-          const { page, input, done } = await program();
-          await input[how](await spot(page, lesson.button, lesson.at));
-          assert.deepEqual(await state(page), expected, `after a ${how}`);
-          await done();
-        }
-      });
-  }
+  const gestures = {
+    'a tap': (input, at) => input.tap(at),
+    'a click': (input, at) => input.click(at, 1),
+    'a double tap': async (input, at) => {
+      await input.tap(at);
+      input.pause(DOUBLE_GAP_MS);
+      await input.tap(at);
+    },
+    'a double click': async (input, at) => {
+      await input.click(at, 1);
+      input.pause(DOUBLE_GAP_MS);
+      await input.click(at, 2);
+    },
+  };
 
-  // The second half of a double tap or double click would land on the new screen; a tap well
-  // after it at the same spot is a press on that screen.
   for (const changer of SCREEN_CHANGERS) {
-    test(`a double tap or double click on ${changer.caption} presses once`, async () => {
-      const gestures = {
-        'two taps apart': async (input, at) => {
-          await input.tap(at);
-          input.pause(LATER_MS);
-          await input.tap(at);
-        },
-        'a double tap, then a tap': async (input, at) => {
-          await input.tap(at);
-          input.pause(DOUBLE_GAP_MS);
-          await input.tap(at);
-          input.pause(LATER_MS);
-          await input.tap(at);
-        },
-        'a double click, then a click': async (input, at) => {
-          await input.click(at, 1);
-          input.pause(DOUBLE_GAP_MS);
-          await input.click(at, 2);
-          input.pause(LATER_MS);
-          await input.click(at, 1);
-        },
-      };
-      let expected = null;
+    test(`a tap, click, double tap or double click on ${changer.caption} presses once`, async () => {
+      const reference = await afterKeys(changer.keys);
+      const at = await spot(reference.page, changer.button, changer.at);
+      await byKeyboard(reference.page, changer.button);
+      const pressed = await state(reference.page);
+      await reference.input.tap(at);
+      const tappedAfter = await state(reference.page);
+      await reference.done();
+
       for (const [how, gesture] of Object.entries(gestures)) {
         const { page, input, done } = await afterKeys(changer.keys);
-        const at = await spot(page, changer.button, changer.at);
         await gesture(input, at);
-        const now = await state(page);
-        if (expected === null) {
-          expected = now;
-        } else {
-          assert.deepEqual(now, expected, how);
-        }
+        assert.deepEqual(await state(page), pressed, `after ${how}`);
+        input.pause(LATER_MS);
+        await input.tap(at);
+        assert.deepEqual(await state(page), tappedAfter, `a tap well after ${how}`);
         await done();
       }
     });

@@ -78,17 +78,15 @@ export function attachInput(stage, restart, app) {
     return button;
   };
 
+  // Cancelled, a pointer going down sends no mouse events after it: they would focus whatever
+  // lies under it once its press has changed the screen.
   document.addEventListener('pointerdown', (event) => {
-    const onStage = stage.contains(/** @type {Node} */ (event.target));
-    if (isSecondHalf(event)) {
-      event.preventDefault();
-      return;
-    }
-    if (onStage) {
-      event.preventDefault();
-    }
     const button = pressable(event.target);
-    if (button === null || event.button !== 0) {
+    const secondHalf = isSecondHalf(event);
+    if (secondHalf || button !== null || stage.contains(/** @type {Node} */ (event.target))) {
+      event.preventDefault();
+    }
+    if (button === null || event.button !== 0 || secondHalf) {
       return;
     }
     held.set(event.pointerId, button);
