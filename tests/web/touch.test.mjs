@@ -193,13 +193,16 @@ describe('every pointer on its own', () => {
     await done();
   });
 
-  test('a cancelled finger presses nothing, and the mouse held meanwhile still presses', async () => {
+  test('a cancelled finger presses nothing; the mouse held meanwhile keeps its button down and presses it', async () => {
     const expected = await expectedAfter([LEFT_ONE]);
     const { page, input, clock, done } = await balance();
     const left = await buttonCentre(page, LEFT_ONE);
     await input.mouseDown(left);
     await input.down(1, await buttonCentre(page, RIGHT_TWO));
     await input.cancel();
+    const shownHeld = await page.evaluate(() =>
+      [...document.querySelectorAll('button.down')].map((b) => b.dataset.name));
+    assert.deepEqual(shownHeld, [LEFT_ONE], 'the button under the mouse still shows held');
     await input.mouseUp(left);
     await clock.advance(2 * SETTLING_MS);
     assert.deepEqual(await state(page), expected);
