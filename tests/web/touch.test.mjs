@@ -26,10 +26,8 @@ async function state(page) {
   const { page: shown, core } = await fullState(page);
   const withoutSample = (boxes, form) =>
     form === MENU ? boxes.filter((box) => box.name !== MENU_SAMPLE) : boxes;
-  return {
-    page: { ...shown, forms: shown.forms.map((f) => ({ ...f, boxes: withoutSample(f.boxes, f.caption) })) },
-    core: core.map((f) => ({ ...f, boxes: withoutSample(f.boxes, f.caption) })),
-  };
+  const forms = (list) => list.map((f) => ({ ...f, boxes: withoutSample(f.boxes, f.caption) }));
+  return { page: { ...shown, forms: forms(shown.forms) }, core: forms(core) };
 }
 
 let browser;
