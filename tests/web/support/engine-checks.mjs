@@ -43,6 +43,27 @@ async function restartCentre(tab) {
   });
 }
 
+// Where an engine draws the same page a little differently from load to load (WebKitGTK: some
+// 0.3 % of the pixels, on the edges of text), a resized page may differ from a fresh load by this
+// share of its pixels, and be that much less sharp. A stretched layer blurs every edge.
+const UNEXACT_SHARE = 0.02;
+
+/** The sum of the steps in brightness between neighbouring pixels: blur makes it smaller. */
+function sharpness(image) {
+  const brightness = (x, y) => {
+    const c = image.rgb(x, y);
+    return (c >> 16) + ((c >> 8) & 0xff) + (c & 0xff);
+  };
+  let sum = 0;
+  for (let y = 0; y + 1 < image.height; y += 1) {
+    for (let x = 0; x + 1 < image.width; x += 1) {
+      const here = brightness(x, y);
+      sum += Math.abs(brightness(x + 1, y) - here) + Math.abs(brightness(x, y + 1) - here);
+    }
+  }
+  return sum;
+}
+
 // Once the page has drawn what it holds now.
 const painted = (tab) =>
   tab.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
@@ -74,12 +95,19 @@ export function engineTests(start, { only = ['paths', 'crisp', 'gestures'], devi
 
   if (only.includes('paths')) {
     describe('main paths', { timeout }, () => {
-      test('the menu shows samples; its end button shows the ended page, which starts again', withTab({}, async (tab) => {
+      test('the menu shows samples and the full-screen button; its end button shows the ended page, which starts again', withTab({}, async (tab) => {
         const advance = (ms) => tab.evaluate((step) => {
           window.manualNow += step;
           window.toushiki.pump();
         }, ms);
         await advance(MENU_TIMER_MS);
+        // The full-screen button shows where the browser can take the page full screen.
+        const fullscreen = await tab.evaluate(() => ({
+          api: typeof (document.documentElement.requestFullscreen ?? document.documentElement.webkitRequestFullscreen) === 'function' &&
+            (document.fullscreenEnabled ?? document.webkitFullscreenEnabled) === true,
+          hidden: document.getElementById('fullscreen').hidden,
+        }));
+        assert.equal(fullscreen.hidden, !fullscreen.api, 'the full-screen button');
         const sample = await boxText(tab, 'Picture1');
         assert.notEqual(sample.trim(), '', 'a sample equation');
         await assertPageMatchesCore(tab, 'sample');
@@ -180,7 +208,14 @@ export function engineTests(start, { only = ['paths', 'crisp', 'gestures'], devi
                   differ += after.rgb(x, y) === fresh.rgb(x, y) ? 0 : 1;
                 }
               }
-              assert.equal(differ, 0, 'pixels that differ from a fresh load');
+              if (engine.exactPixels) {
+                assert.equal(differ, 0, 'pixels that differ from a fresh load');
+              } else {
+                assert.ok(differ <= fresh.width * fresh.height * UNEXACT_SHARE,
+                  `${differ} pixels differ from a fresh load`);
+                assert.ok(sharpness(after) >= sharpness(fresh) * (1 - UNEXACT_SHARE),
+                  `as sharp as a fresh load: ${sharpness(after)} against ${sharpness(fresh)}`);
+              }
             });
         }
 

@@ -54,6 +54,7 @@ export async function startChromium() {
   });
   return {
     name: 'Chromium',
+    exactPixels: true,
     async open({ viewport, deviceScaleFactor = 1, manual = true }) {
       const context = await browser.newContext({ viewport, deviceScaleFactor, hasTouch: true });
       const page = await context.newPage();
@@ -92,6 +93,7 @@ export async function startFirefox() {
   }
   return {
     name: 'Firefox',
+    exactPixels: true,
     async open({ viewport, deviceScaleFactor = 1, manual = true }) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
@@ -149,6 +151,8 @@ export async function startWebKit() {
   let open = false;
   return {
     name: 'WebKit',
+    // Two loads of the same page at the same size differ on some of their text's edges.
+    exactPixels: false,
     // One window, so one tab at a time: opening a tab loads the page afresh in it.
     async open({ viewport, manual = true }) {
       if (open) {

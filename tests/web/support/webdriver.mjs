@@ -4,8 +4,10 @@ import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 
 const MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
-// Room for a 1920 x 1080 page with the window's tool bar above it.
-const SCREEN = '2560x1600x24';
+// Room for a 1920 x 1080 page with the window's tool bar above it, the window at the top left.
+// The screen's pointer rests in its middle, beyond the window's right edge, where no window that
+// grows comes under it and hovers over what lies there.
+const SCREEN = '4096x1600x24';
 const START_POLL_MS = 50;
 const START_LIMIT_MS = 20000;
 // Escape as WebDriver's key actions name it.
