@@ -33,7 +33,7 @@ before(async () => {
   browser = await launch();
 });
 after(async () => {
-  await browser.close();
+  await browser?.close();
 });
 
 for (const { name, presses } of sequences) {

@@ -1,7 +1,7 @@
 // Long use: a thousand lesson visits in one page, with the page's memory and its count of
 // elements the same at the end as after the first visits.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { after, test } from 'node:test';
 
 import { launch, openProgram } from './support/browser.mjs';
 import { assertPageMatchesCore, buttonCentre, Lesson } from './support/program.mjs';
@@ -30,8 +30,14 @@ async function measure(page) {
   });
 }
 
+// Closed however the test ends, so that a failure leaves no browser running.
+let browser;
+after(async () => {
+  await browser?.close();
+});
+
 test(`long use: ${VISITS} lesson visits in one page`, async (t) => {
-  const browser = await launch();
+  browser = await launch();
   const { page, errors, refused, context } = await openProgram(browser);
   const centres = new Map();
   const click = async (screen, name) => {
@@ -68,5 +74,4 @@ test(`long use: ${VISITS} lesson visits in one page`, async (t) => {
   assert.deepEqual(errors, [], 'console errors');
   assert.deepEqual(refused, [], 'network requests');
   await context.close();
-  await browser.close();
 });

@@ -26,7 +26,7 @@ before(async () => {
   browser = await launch();
 });
 after(async () => {
-  await browser.close();
+  await browser?.close();
 });
 
 async function program(options) {
@@ -105,24 +105,32 @@ describe('keyboard', () => {
   test('Enter and Space press the focused button once, even when held', async () => {
     const { page, done } = await program();
     await press(page, Lesson.Blackboard);
-    await press(page, 'Command2'); // 問題１
-    await press(page, 'Command8'); // ２
-    await page.keyboard.press('Tab');
-    assert.equal(await focusedName(page), 'Command9', 'Tab moves on from the pressed operand');
-    // Hold Enter on 両辺にたす: one answer block, not one per repeat.
-    await page.evaluate(() => document.querySelector('#stage > .form:last-child button[data-name="Command11"]').focus());
-    await page.keyboard.down('Enter');
-    await page.keyboard.down('Enter');
-    await page.keyboard.down('Enter');
-    await page.keyboard.up('Enter');
-    const once = await boxText(page, 'Picture1');
-    await press(page, 'Command15'); // 黒板を消す
-    await press(page, 'Command2');
-    await page.evaluate(() => document.querySelector('#stage > .form:last-child button[data-name="Command11"]').focus());
-    await page.keyboard.down(' ');
-    await page.keyboard.down(' ');
-    await page.keyboard.up(' ');
-    assert.equal(await boxText(page, 'Picture1'), once, 'Space writes the same single block');
+    // 問題１ on a clean board, the operand ２, then 両辺にたす from the keyboard: the board as
+    // it stands afterwards.
+    const addTwoBy = async (keys) => {
+      await press(page, 'Command15'); // 黒板を消す
+      await press(page, 'Command2'); // 問題１
+      const problem = await boxText(page, 'Picture1');
+      await press(page, 'Command8'); // ２
+      await page.keyboard.press('Tab');
+      assert.equal(await focusedName(page), 'Command9', 'Tab moves on from the pressed operand');
+      await page.evaluate(() =>
+        document.querySelector('#stage > .form:last-child button[data-name="Command11"]').focus());
+      await keys();
+      const board = await boxText(page, 'Picture1');
+      assert.notEqual(board, problem, 'the answer is written');
+      return board;
+    };
+    const once = await addTwoBy(() => page.keyboard.press('Enter'));
+    // Held, a key repeats its keydown: still one answer block, not one per repeat.
+    const held = (key) => async () => {
+      await page.keyboard.down(key);
+      await page.keyboard.down(key);
+      await page.keyboard.down(key);
+      await page.keyboard.up(key);
+    };
+    assert.equal(await addTwoBy(held('Enter')), once, 'held Enter writes what one press writes');
+    assert.equal(await addTwoBy(held(' ')), once, 'held Space writes what one press writes');
     await assertPageMatchesCore(page, 'held keys');
     await done();
   });

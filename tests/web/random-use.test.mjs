@@ -1,7 +1,7 @@
 // Random use: seeded clicks, keys and passing time over every screen, the ended page included,
 // with the page checked against the core after each event.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { after, test } from 'node:test';
 
 import { launch, openProgram } from './support/browser.mjs';
 import { assertPageMatchesCore, buttonCentre } from './support/program.mjs';
@@ -25,8 +25,14 @@ function generator(seed) {
   };
 }
 
+// Closed however the test ends, so that a failure leaves no browser running.
+let browser;
+after(async () => {
+  await browser?.close();
+});
+
 test(`random use: ${EVENTS} seeded events (seed ${SEED})`, async () => {
-  const browser = await launch();
+  browser = await launch();
   const { page, errors, refused, clock, context } = await openProgram(browser);
   const random = generator(SEED);
   const pick = (items) => items[Math.floor(random() * items.length)];
@@ -86,5 +92,4 @@ test(`random use: ${EVENTS} seeded events (seed ${SEED})`, async () => {
   assert.equal(counts.lessons.size, 4, [...counts.lessons].join(', '));
   assert.ok(counts.restart > 0 && counts.key > 0 && counts.time > 0);
   await context.close();
-  await browser.close();
 });

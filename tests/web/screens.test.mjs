@@ -38,7 +38,7 @@ before(async () => {
   browser = await launch();
 });
 after(async () => {
-  await browser.close();
+  await browser?.close();
 });
 
 async function program(options) {

@@ -1,7 +1,27 @@
-// Pointer, touch, pen and keyboard input on the stage, handed to the program as presses and keys.
+// Pointer, touch, pen and keyboard input on the stage and the ended page, handed to the program as
+// presses and keys.
+//
+// Each pointer (the mouse, every finger, a pen) is followed on its own: a press is a pointer
+// lifted over the button it went down on, so two fingers on two buttons make two presses, in the
+// order they are lifted, and a finger resting anywhere holds up no other.
+//
+// One gesture makes one press. A tap or click that changes the screen on top takes the rest of
+// its gesture with it, so that none of it reaches the screen that took its place:
+//  - the click that a browser sends after a pointer is lifted is that pointer's own, never a
+//    press of its own (a touch tap's click comes once the new screen is there, aimed at it);
+//  - a pointer that goes down near the press, soon after it, once the screen on top has changed
+//    since, is the second half of a double click or double tap, and presses nothing.
+// A tap after that, or elsewhere, is a press as usual, and so is every press after a screen was
+// changed from the keyboard.
 
-// A click that follows a press already made by the pointer is not a second press.
+// A click this soon after a pointer was lifted is that pointer's click.
 const CLICK_AFTER_POINTER_MS = 1000;
+// The second press of a double click or double tap: as soon and as near as this after the first.
+const DOUBLE_PRESS_MS = 500;
+// About a fingertip, so that a finger's second tap, never quite on the first, counts as well.
+const DOUBLE_PRESS_DISTANCE_PX = 32;
+
+/** @typedef {{at: number, x: number, y: number, top: Element | null}} PointerPress */
 
 function inside(element, event) {
   const r = element.getBoundingClientRect();
@@ -12,62 +32,92 @@ function inside(element, event) {
 
 /**
  * @param {HTMLElement} stage
- * @param {{press(button: HTMLButtonElement): void, key(key: string, shift: boolean): void,
- *          running(): boolean}} app
+ * @param {HTMLButtonElement} restart  the ended page's button that starts the program again
+ * @param {{press(button: HTMLButtonElement): void, restart(): void,
+ *          key(key: string, shift: boolean): void, running(): boolean}} app
  */
-export function attachInput(stage, app) {
-  /** @type {{button: HTMLButtonElement, pointerId: number} | null} */
-  let held = null;
-  /** @type {{button: Element, at: number} | null} */
-  let pressedByPointer = null;
+export function attachInput(stage, restart, app) {
+  /** The button each pointer went down on, by pointer. @type {Map<number, HTMLButtonElement>} */
+  const held = new Map();
+  /** The last press made by a pointer, and the screen on top before it. @type {PointerPress | null} */
+  let lastPress = null;
+  let lastLiftAt = -Infinity;
 
-  const release = () => {
-    if (held !== null) {
-      held.button.classList.remove('down');
-      held = null;
+  // The screen on top: the last on the stage; none while the ended page shows.
+  const screenOnTop = () => stage.lastElementChild;
+
+  const pressable = (target) => {
+    const button = /** @type {Element} */ (target).closest?.('button') ?? null;
+    return button !== null && (button === restart || stage.contains(button)) ? button : null;
+  };
+
+  const pressButton = (button) => {
+    if (button === restart) {
+      app.restart();
+    } else {
+      app.press(button);
     }
   };
 
-  // A press is a pointer going down and up on the same button, with mouse, finger or pen alike.
-  stage.addEventListener('pointerdown', (event) => {
-    event.preventDefault();
-    release();
-    if (!event.isPrimary || event.button !== 0) {
+  const isSecondHalf = (event) =>
+    lastPress !== null &&
+    screenOnTop() !== lastPress.top &&
+    event.timeStamp - lastPress.at < DOUBLE_PRESS_MS &&
+    Math.abs(event.clientX - lastPress.x) <= DOUBLE_PRESS_DISTANCE_PX &&
+    Math.abs(event.clientY - lastPress.y) <= DOUBLE_PRESS_DISTANCE_PX;
+
+  const letGo = (pointerId) => {
+    const button = held.get(pointerId);
+    if (button === undefined) {
+      return null;
+    }
+    held.delete(pointerId);
+    if (![...held.values()].includes(button)) {
+      button.classList.remove('down');
+    }
+    return button;
+  };
+
+  document.addEventListener('pointerdown', (event) => {
+    const onStage = stage.contains(/** @type {Node} */ (event.target));
+    if (isSecondHalf(event)) {
+      event.preventDefault();
       return;
     }
-    const button = /** @type {Element} */ (event.target).closest('button');
-    if (button === null) {
+    if (onStage) {
+      event.preventDefault();
+    }
+    const button = pressable(event.target);
+    if (button === null || event.button !== 0) {
       return;
     }
-    held = { button, pointerId: event.pointerId };
+    held.set(event.pointerId, button);
     button.classList.add('down');
     button.setPointerCapture(event.pointerId);
   });
-  stage.addEventListener('pointerup', (event) => {
-    if (held === null || event.pointerId !== held.pointerId) {
+  document.addEventListener('pointerup', (event) => {
+    lastLiftAt = event.timeStamp;
+    const button = letGo(event.pointerId);
+    if (button === null || !inside(button, event)) {
       return;
     }
-    const { button } = held;
-    release();
-    if (inside(button, event)) {
-      pressedByPointer = { button, at: event.timeStamp };
-      app.press(button);
-    }
+    lastPress = { at: event.timeStamp, x: event.clientX, y: event.clientY, top: screenOnTop() };
+    pressButton(button);
   });
-  stage.addEventListener('pointercancel', release);
-  stage.addEventListener('lostpointercapture', release);
+  // The system took the pointer over (an edge swipe, a gesture of its own): nothing is pressed.
+  document.addEventListener('pointercancel', (event) => letGo(event.pointerId));
+  document.addEventListener('lostpointercapture', (event) => letGo(event.pointerId));
 
-  // Clicks that no pointer made: assistive technology pressing a button.
-  stage.addEventListener('click', (event) => {
+  // Clicks that no pointer made: assistive technology pressing a button, or the keyboard on the
+  // ended page.
+  document.addEventListener('click', (event) => {
+    const button = pressable(event.target);
+    if (button === null) {
+      return;
+    }
     event.preventDefault();
-    const button = /** @type {Element} */ (event.target).closest('button');
-    const afterPointer =
-      pressedByPointer !== null &&
-      pressedByPointer.button === button &&
-      event.timeStamp - pressedByPointer.at < CLICK_AFTER_POINTER_MS;
-    pressedByPointer = null;
-    if (button !== null && !afterPointer) {
-      app.press(button);
+    if (event.timeStamp - lastLiftAt >= CLICK_AFTER_POINTER_MS) {
+      pressButton(button);
     }
   });
   stage.addEventListener('contextmenu', (event) => event.preventDefault());
@@ -80,6 +130,8 @@ export function attachInput(stage, app) {
     !event.metaKey;
 
   document.addEventListener('keydown', (event) => {
+    // A screen changed from the keyboard has no double click to follow it.
+    lastPress = null;
     if (!app.running()) {
       return;
     }

@@ -67,8 +67,7 @@ class App {
       }
       this.show();
     }
-    attachInput(this.stage, this);
-    $('restart').addEventListener('click', () => this.restart());
+    attachInput(this.stage, /** @type {HTMLButtonElement} */ ($('restart')), this);
     document.addEventListener('visibilitychange', () => this.pump());
   }
 

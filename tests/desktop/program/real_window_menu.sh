@@ -5,8 +5,10 @@ set -u
 binary=$1
 fail() { echo "FAIL: $*" >&2; kill "$pid" 2>/dev/null; exit 1; }
 
-# A machine without the Japanese faces still runs the program with what it has.
-FONTCONFIG_FILE="$(dirname "$0")/fonts-without-japanese.conf" "$binary" & pid=$!
+# A machine without the Japanese faces still runs the program with what it has. Its font cache
+# goes into the test's build folder, where ctest runs it.
+FONTCONFIG_FILE="$(dirname "$0")/fonts-without-japanese.conf" XDG_CACHE_HOME="$PWD/cache" \
+  "$binary" & pid=$!
 timeout 20 xdotool search --sync --onlyvisible --name '^等式の性質メニュー$' >/dev/null ||
   fail "no menu without Japanese fonts"
 sleep 2.5  # one sample equation drawn with whatever face there is

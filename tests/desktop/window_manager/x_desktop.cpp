@@ -305,7 +305,9 @@ QImage settled(const QRect& onScreen) {
 }
 
 QString keep(const QImage& image, const QString& name) {
-    const QString path = QDir::temp().filePath(QStringLiteral("toushiki-%1.png").arg(name));
+    // Beside the test program, in its build folder, where the next build or a clean removes it.
+    const QString path = QDir(QCoreApplication::applicationDirPath())
+                             .filePath(QStringLiteral("toushiki-%1.png").arg(name));
     image.save(path);
     return path;
 }

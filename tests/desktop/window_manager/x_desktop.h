@@ -92,7 +92,8 @@ QImage part(const QRect& onScreen);
 // The same part of the screen, shown the same way twice in a row some frames apart.
 QImage settled(const QRect& onScreen);
 
-// Writes an image beside the test's output, for looking at after a failure; its path.
+// Writes an image beside the test program, in its build folder, for looking at after a failure;
+// its path.
 QString keep(const QImage& image, const QString& name);
 
 }  // namespace xdesktop
