@@ -26,8 +26,9 @@ const RESTART = 'もう一度始める / Start again';
 const left = (d) => `Command${d + 2}`;
 const right = (d) => `Command${d + 11}`;
 
+// The screens the program holds, each without the number it was given on opening.
 const snapshot = (tab) => tab.evaluate(() => ({
-  forms: window.toushiki.snapshot(),
+  forms: window.toushiki.snapshot().map(({ caption, boxes }) => ({ caption, boxes })),
   ended: !document.getElementById('ended').hidden,
 }));
 
@@ -279,46 +280,46 @@ export function engineTests(start, { only = ['paths', 'crisp', 'gestures'], devi
     { what: 'on the menu\'s end button shows the ended page', before: [], button: END_ON_MENU },
     { what: 'on "もう一度始める" starts again', before: [END_ON_MENU], button: null },
   ];
-  const gestureTest = (gesture) => async (tab) => {
-    const initial = await snapshot(tab);
-    for (const { what, before: steps, button } of gestureCases) {
-      // What the screens hold after a single press from the page itself.
-      const pressOnPage = (name) => tab.evaluate((n) => (n === null
-        ? document.getElementById('restart')
-        : document.querySelector(`#stage > .form:last-child button[data-name="${n}"]`)).click(), name);
-      for (const step of steps) {
-        await pressOnPage(step);
+  // Each case in a page of its own, which a click made by no pointer (as assistive technology
+  // makes it) first takes through the same change and back: that gives the screens the gesture
+  // must leave, and the screen's first build, slow in some engines, is done before the gesture.
+  // The driver sends the gesture's second half only once the page has handled the first.
+  const gestureTests = (name, gesture) => {
+    describe(name, { timeout }, () => {
+      for (const { what, before: steps, button } of gestureCases) {
+        test(what, withTab({}, async (tab) => {
+          const pressOnPage = (n) => tab.evaluate((buttonName) => (buttonName === null
+            ? document.getElementById('restart')
+            : document.querySelector(`#stage > .form:last-child button[data-name="${buttonName}"]`)).click(), n);
+          const initial = await snapshot(tab);
+          for (const step of steps) {
+            await pressOnPage(step);
+          }
+          await pressOnPage(button);
+          const expected = await snapshot(tab);
+          if (expected.ended) {
+            await pressOnPage(null);
+          } else if (expected.forms.length > 1) {
+            await pressOnPage(BACK_TO_MENU);
+          }
+          assert.deepEqual(await snapshot(tab), initial, 'back to the start');
+          for (const step of steps) {
+            await pressOnPage(step);
+          }
+          const { x, y } = button === null ? await restartCentre(tab) : await buttonCentre(tab, button);
+          await gesture(tab, x, y);
+          await painted(tab);
+          assert.deepEqual(await snapshot(tab), expected);
+        }));
       }
-      await pressOnPage(button);
-      const expected = await snapshot(tab);
-      // Back to the menu as the page opened, then the same by the gesture.
-      if (expected.ended) {
-        await pressOnPage(null);
-      } else if (expected.forms.length > 1) {
-        await pressOnPage(BACK_TO_MENU);
-      }
-      assert.deepEqual(await snapshot(tab), initial, `${what}: back to the start`);
-      for (const step of steps) {
-        await pressOnPage(step);
-      }
-      const { x, y } = button === null ? await restartCentre(tab) : await buttonCentre(tab, button);
-      await gesture(tab, x, y);
-      await painted(tab);
-      assert.deepEqual(await snapshot(tab), expected, what);
-      if (expected.ended) {
-        await pressOnPage(null);
-      } else if (expected.forms.length > 1) {
-        await pressOnPage(BACK_TO_MENU);
-      }
-    }
+    });
   };
 
   if (only.includes('gestures')) {
-    test('a double-click that changes the screen presses nothing on the next one', { timeout },
-      withTab({}, gestureTest((tab, x, y) => tab.click(x, y, { count: 2 }))));
+    gestureTests('a double-click that changes the screen presses nothing on the next one',
+      (tab, x, y) => tab.click(x, y, { count: 2 }));
   }
   if (only.includes('touch')) {
-    test('a tap that changes the screen presses nothing on the next one', { timeout },
-      withTab({}, gestureTest((tab, x, y) => tab.tap(x, y))));
+    gestureTests('a tap that changes the screen presses nothing on the next one', (tab, x, y) => tab.tap(x, y));
   }
 }
