@@ -19,6 +19,9 @@ import {
 // A stuck browser fails the test that waits on it, with the test's name, within this time.
 export const ENGINE_TEST_LIMIT_MS = 120000;
 const VIEWPORT = { width: 1024, height: 768 };
+// How long a gesture's last clicks may take to come, and how often the page looks for them.
+const CLICKS_WAIT_MS = 3000;
+const CLICK_POLL_MS = 10;
 const BACK_TO_MENU = 'Command1';
 const END_ON_MENU = 'Command3';
 const RESTART = 'もう一度始める / Start again';
@@ -284,7 +287,7 @@ export function engineTests(start, { only = ['paths', 'crisp', 'gestures'], devi
   // makes it) first takes through the same change and back: that gives the screens the gesture
   // must leave, and the screen's first build, slow in some engines, is done before the gesture.
   // The driver sends the gesture's second half only once the page has handled the first.
-  const gestureTests = (name, gesture) => {
+  const gestureTests = (name, clicks, gesture) => {
     describe(name, { timeout }, () => {
       for (const { what, before: steps, button } of gestureCases) {
         test(what, withTab({}, async (tab) => {
@@ -307,7 +310,18 @@ export function engineTests(start, { only = ['paths', 'crisp', 'gestures'], devi
             await pressOnPage(step);
           }
           const { x, y } = button === null ? await restartCentre(tab) : await buttonCentre(tab, button);
+          await tab.evaluate(() => {
+            window.clicksSeen = 0;
+            document.addEventListener('click', () => { window.clicksSeen += 1; }, true);
+          });
           await gesture(tab, x, y);
+          // The clicks that close the gesture come last, some while after a touch is lifted.
+          await tab.evaluate(({ count, waitMs, pollMs }) => new Promise((done) => {
+            const since = performance.now();
+            const look = () => (window.clicksSeen >= count || performance.now() - since > waitMs
+              ? done(null) : setTimeout(look, pollMs));
+            look();
+          }), { count: clicks, waitMs: CLICKS_WAIT_MS, pollMs: CLICK_POLL_MS });
           await painted(tab);
           assert.deepEqual(await snapshot(tab), expected);
         }));
@@ -316,10 +330,10 @@ export function engineTests(start, { only = ['paths', 'crisp', 'gestures'], devi
   };
 
   if (only.includes('gestures')) {
-    gestureTests('a double-click that changes the screen presses nothing on the next one',
+    gestureTests('a double-click that changes the screen presses nothing on the next one', 2,
       (tab, x, y) => tab.click(x, y, { count: 2 }));
   }
   if (only.includes('touch')) {
-    gestureTests('a tap that changes the screen presses nothing on the next one', (tab, x, y) => tab.tap(x, y));
+    gestureTests('a tap that changes the screen presses nothing on the next one', 1, (tab, x, y) => tab.tap(x, y));
   }
 }
