@@ -5,9 +5,11 @@
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libbenchmark-dev)
 FONT_PACKAGES=(fonts-ipafont-gothic fonts-motoya-l-maruberi fonts-noto-cjk)
 TEST_PACKAGES=(xvfb xdotool x11-utils python3 desktop-file-utils appstream imagemagick openbox wmctrl)
-# The browser edition: its compiler and a browser to test it in. Node and npm come from Debian's
+# The browser edition: its compiler and the three engines to test it in: Chromium, Firefox (driven
+# over WebDriver BiDi, which needs no driver of its own) and WebKitGTK (WebKitWebDriver with the
+# library's MiniBrowser, which draws through Mesa under Xvfb). Node and npm come from Debian's
 # packages only where the machine has none of its own (see ensure_node).
-WEB_PACKAGES=(emscripten chromium)
+WEB_PACKAGES=(emscripten chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 libgl1-mesa-dri)
 
 missing_packages() {
   local p

@@ -246,6 +246,12 @@ describe('odd use', () => {
       return { touch: s.touchAction, select: s.userSelect };
     });
     assert.deepEqual(style, { touch: 'none', select: 'none' });
+    // The dark margins too: a double tap there must not zoom.
+    const margins = await page.evaluate(() => [document.documentElement, document.body].map((element) => {
+      const s = getComputedStyle(element);
+      return { touch: s.touchAction, select: s.userSelect };
+    }));
+    assert.deepEqual(margins, [{ touch: 'none', select: 'none' }, { touch: 'none', select: 'none' }]);
     const { x, y } = await buttonCentre(page, Lesson.Blackboard);
     await page.touchscreen.tap(x, y);
     assert.equal(await page.evaluate(() => document.title), '等式の性質を使って');
@@ -273,15 +279,26 @@ describe('odd use', () => {
     await done();
   });
 
-  test('the full-screen button is there where the browser has the Fullscreen API', async () => {
-    const { page, done } = await program();
-    const shown = await page.evaluate(() => ({
-      api: document.fullscreenEnabled === true,
-      hidden: document.getElementById('fullscreen').hidden,
-    }));
-    assert.equal(shown.hidden, !shown.api);
-    await done();
-  });
+  // As on an iPhone, whose Safari has no Fullscreen API, prefixed or not.
+  const withoutFullscreen = () => {
+    for (const name of ['requestFullscreen', 'webkitRequestFullscreen']) {
+      delete Element.prototype[name];
+    }
+    for (const name of ['exitFullscreen', 'webkitExitFullscreen', 'fullscreenEnabled', 'webkitFullscreenEnabled']) {
+      delete Document.prototype[name];
+    }
+  };
+  for (const [which, beforeLoad, api] of [['has', null, true], ['lacks', withoutFullscreen, false]]) {
+    test(`the full-screen button shows only where the browser has the Fullscreen API: it ${which} it`, async () => {
+      const { page, done } = await program({ beforeLoad });
+      const shown = await page.evaluate(() => ({
+        api: typeof document.documentElement.requestFullscreen === 'function' && document.fullscreenEnabled === true,
+        hidden: document.getElementById('fullscreen').hidden,
+      }));
+      assert.deepEqual(shown, { api, hidden: !api });
+      await done();
+    });
+  }
 });
 
 test('a browser without WebAssembly says so in one line', async () => {

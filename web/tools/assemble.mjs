@@ -17,6 +17,9 @@ import { escapeText, staticScreen } from './static_view.mjs';
 const MODULES = ['fonts.js', 'inflate.js', 'loader.js', 'view.js', 'input.js', 'main.js'];
 const ICON_SIZES = [32, 180, 192, 512];
 const FAVICON_SIZE = 32;
+// iOS rounds the home screen's icon itself, and shows black where an icon is transparent.
+const APPLE_TOUCH_ICON_SIZE = 180;
+const SHORT_NAME = '等式の性質';
 // The part of the 500 x 375 drawing that holds the balance: beam, pans and post.
 const BALANCE_AREA = { left: 0, top: 100, width: 500, height: 275 };
 const TILE_CORNER_SHARE = 1 / 8;
@@ -90,7 +93,7 @@ function inRoundedTile(x, y, size) {
   return (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r;
 }
 
-function icon(picture, size) {
+function icon(picture, size, { rounded = true } = {}) {
   const area = BALANCE_AREA;
   const scale = Math.min(size / area.width, size / area.height);
   const w = Math.round(area.width * scale);
@@ -101,7 +104,7 @@ function icon(picture, size) {
   for (let y = 0; y < size; y += 1) {
     for (let x = 0; x < size; x += 1) {
       const o = (y * size + x) * 4;
-      if (!inRoundedTile(x, y, size)) {
+      if (rounded && !inRoundedTile(x, y, size)) {
         continue;
       }
       let rgb = [255, 255, 255];
@@ -214,7 +217,9 @@ async function main() {
   const menu = await menuDescription(o.module, o.wasm);
   const menuView = await staticScreen(menu.description, menu.id);
   const picture = readPicture(o['level-picture']);
-  const icons = new Map(ICON_SIZES.map((size) => [size, icon(picture, size)]));
+  const icons = new Map(
+    ICON_SIZES.map((size) => [size, icon(picture, size, { rounded: size !== APPLE_TOUCH_ICON_SIZE })]),
+  );
 
   const favicon = `data:image/png;base64,${icons.get(FAVICON_SIZE).toString('base64')}`;
   const page = (head, htmlAttributes) =>
@@ -246,25 +251,27 @@ async function main() {
   const head = [
     '<link rel="manifest" href="manifest.webmanifest">',
     `<link rel="icon" href="icons/icon-${FAVICON_SIZE}.png">`,
-    '<link rel="apple-touch-icon" href="icons/icon-180.png">',
+    `<link rel="apple-touch-icon" href="icons/icon-${APPLE_TOUCH_ICON_SIZE}.png">`,
     `<meta name="theme-color" content="${THEME_COLOUR}">`,
+    '<meta name="mobile-web-app-capable" content="yes">',
     '<meta name="apple-mobile-web-app-capable" content="yes">',
+    `<meta name="apple-mobile-web-app-title" content="${SHORT_NAME}">`,
   ].join('\n');
   const index = page(head, ' data-site');
   writeFileSync(join(site, 'index.html'), index);
   const manifest = {
     name: '等式の性質',
-    short_name: '等式の性質',
+    short_name: SHORT_NAME,
     description: '等式の性質を使って一次方程式の解き方を学ぶ / Lessons on linear equations',
     lang: 'ja',
     start_url: './',
     scope: './',
-    display: 'fullscreen',
+    display: 'standalone',
     orientation: 'landscape',
     background_color: BACKGROUND_COLOUR,
     theme_color: THEME_COLOUR,
     icons: iconFiles
-      .filter(({ size }) => size !== FAVICON_SIZE)
+      .filter(({ size }) => size !== FAVICON_SIZE && size !== APPLE_TOUCH_ICON_SIZE)
       .map(({ name, size }) => ({ src: name, sizes: `${size}x${size}`, type: 'image/png' })),
   };
   writeFileSync(join(site, 'manifest.webmanifest'), `${JSON.stringify(manifest, null, 2)}\n`);
