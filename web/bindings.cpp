@@ -4,19 +4,23 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "core/balance/pictures/balance_pictures.h"
 #include "core/menu/lessons.h"
+#include "core/pictures/pictures.h"
 #include "core/reading/readings.h"
 #include "core/shared/form.h"
 #include "core/shared/services.h"
-#include "core/shared/timed_phases.h"
+#include "core/shared/session.h"
 
 // Text widths come from the page, which measures with the faces it draws with.
 // clang-format off
@@ -31,8 +35,6 @@ namespace {
 
 using emscripten::val;
 
-constexpr int kMenuLevel = 0;
-constexpr int kLessonLevel = 1;
 constexpr double kNanosecondsPerMillisecond = 1e6;
 
 // Boxes whose changes a screen reader announces politely: the blackboard's board and the
@@ -107,31 +109,33 @@ bool announced(const core::Form& form, const core::Box& box) {
     return false;
 }
 
+double millisecondsOf(core::Clock::Ticks ticks) {
+    return static_cast<double>(ticks.count()) / kNanosecondsPerMillisecond;
+}
+
+val idsOf(const std::vector<core::ScreenId>& ids) {
+    val out = val::array();
+    for (const core::ScreenId id : ids) {
+        out.call<void>("push", static_cast<double>(id));
+    }
+    return out;
+}
+
 }  // namespace
 
-// The running program: the menu, at most one lesson above it, and the timed phases being
-// played. A new Program starts everything afresh, the random series included.
-class Program final : public core::Shell {
+// The running program, as the page sees it: the session of the core, its screens by level (the
+// menu at level 0), and times in the page's milliseconds. A new Program starts everything
+// afresh, the random series included.
+class Program final {
   public:
-    Program() : services_({nullptr, &random_, &metrics_}), menu_(menu::makeMenu(*this)) {}
-    ~Program() override = default;
-    Program(const Program&) = delete;
-    Program& operator=(const Program&) = delete;
+    Program() : services_({nullptr, &random_, &metrics_}), session_(menu::programScreens()) {}
 
     // Open screens, the menu at level 0; none once the program has ended.
-    int levels() const {
-        if (ended_ || !menu_) {
-            return 0;
-        }
-        return lesson_ ? kLessonLevel + 1 : kMenuLevel + 1;
-    }
-    bool ended() const { return ended_; }
+    int levels() const { return session_.levels(); }
+    bool ended() const { return session_.ended(); }
     // Tells one screen instance from another: each new screen gets the next number.
     double formId(int level) const {
-        if (level == kMenuLevel) {
-            return menuId_;
-        }
-        return lessonId_;
+        return level >= 0 && level < levels() ? static_cast<double>(session_.idAt(level)) : 0;
     }
 
     val describe(int level) const {
@@ -240,72 +244,52 @@ class Program final : public core::Shell {
         return out;
     }
 
-    // Input reaches the screen on top only: the menu takes none while a lesson is open.
+    // Input reaches the screen on top only; timers keep running under a lesson, as they do
+    // on the desktop.
     void click(int level, int button, double nowMs) {
-        if (level != levels() - 1) {
-            return;
-        }
-        {
-            const Busy busy(*this);
-            formAt(level).click(button);
-        }
-        startPendingPhases(nowMs);
+        changes_.merge(session_.click(level, button, ticksOf(nowMs)));
     }
-
-    // Timers keep running under a lesson, as they do on the desktop.
     void tick(int level, int timer, double nowMs) {
-        if (level < 0 || level >= levels()) {
-            return;
-        }
-        {
-            const Busy busy(*this);
-            formAt(level).tick(timer);
-        }
-        startPendingPhases(nowMs);
+        changes_.merge(session_.tick(level, timer, ticksOf(nowMs)));
     }
 
-    bool playing() const { return player_ != nullptr && player_->playing(); }
+    bool playing() const { return session_.playing(); }
     // Shows the phase due at nowMs; false once the phases have ended.
     bool advance(double nowMs) {
-        if (!player_) {
-            return false;
-        }
-        const int before = player_->shownPhase();
-        bool still = false;
-        {
-            const Busy busy(*this);
-            // A frame that comes after the last phase's time (a background tab) still shows
-            // the last phase before the phases end, so the screen is left as they leave it.
-            if (const auto& script = playerForm_->pendingPhases()) {
-                const int last = script->count - 1;
-                const double lastDue =
-                    phaseStartMs_ + last * static_cast<double>(script->length.count());
-                if (nowMs >= lastDue && player_->shownPhase() < last) {
-                    player_->advance(ticksOf(lastDue));
-                }
-            }
-            still = player_->advance(ticksOf(nowMs));
-        }
-        if (!player_) {
-            return false;
-        }
-        if (!still) {
-            player_.reset();
-            playerForm_ = nullptr;
-            return false;
-        }
-        if (player_->shownPhase() < before) {
-            phaseStartMs_ = nowMs;  // phases that the rest of the handler started in turn
-        }
-        return true;
+        changes_.merge(session_.advance(ticksOf(nowMs)));
+        return session_.playing();
     }
-    int shownPhase() const { return player_ ? player_->shownPhase() : -1; }
-    double phaseStartMs() const { return phaseStartMs_; }
-    double phaseLengthMs() const {
-        if (playerForm_ == nullptr || !playerForm_->pendingPhases()) {
-            return 0;
+    int shownPhase() const { return session_.shownPhase(); }
+    double phaseStartMs() const { return millisecondsOf(session_.phaseStart()); }
+    double phaseLengthMs() const { return static_cast<double>(session_.phaseLength().count()); }
+    // When the next phase is due, in the page's milliseconds; Infinity while none plays.
+    double nextDue() const {
+        const auto due = session_.nextDue();
+        return due ? millisecondsOf(*due) : std::numeric_limits<double>::infinity();
+    }
+
+    // What the input since the last call changed: {opened, closed: [screen id], contents:
+    // [{screen, boxes: [box index]}], nextDue, ended}.
+    val changes() {
+        const core::Changes changes = std::exchange(changes_, {});
+        val out = val::object();
+        out.set("opened", idsOf(changes.opened));
+        out.set("closed", idsOf(changes.closed));
+        val contents = val::array();
+        for (const core::ScreenContents& screen : changes.contents) {
+            val item = val::object();
+            item.set("screen", static_cast<double>(screen.screen));
+            val boxes = val::array();
+            for (const int box : screen.boxes) {
+                boxes.call<void>("push", box);
+            }
+            item.set("boxes", boxes);
+            contents.call<void>("push", item);
         }
-        return static_cast<double>(playerForm_->pendingPhases()->length.count());
+        out.set("contents", contents);
+        out.set("nextDue", nextDue());
+        out.set("ended", changes.ended);
+        return out;
     }
 
     // The open screens as the core holds them, for checking the page against.
@@ -330,88 +314,10 @@ class Program final : public core::Shell {
         return out;
     }
 
-    // core::Shell
-    void visit(core::Lesson lesson) override {
-        if (ended_ || lesson_) {
-            return;
-        }
-        lesson_ = menu::makeLesson(lesson, *this);
-        lessonId_ = ++lastId_;
-    }
-    void unload(core::Form& screen) override {
-        if (&screen == lesson_.get()) {
-            lessonUnloaded_ = true;
-        } else {
-            ended_ = true;  // the menu closing ends the program
-        }
-    }
-    void endProgram() override { ended_ = true; }
-
   private:
-    // A screen unloaded or ended from inside its own handler is released only once that
-    // handler has returned.
-    class Busy {
-      public:
-        explicit Busy(Program& program) : program_(program) { ++program_.depth_; }
-        ~Busy() {
-            if (--program_.depth_ == 0) {
-                program_.releaseClosed();
-            }
-        }
-        Busy(const Busy&) = delete;
-        Busy& operator=(const Busy&) = delete;
-
-      private:
-        Program& program_;
-    };
-
-    void releaseClosed() {
-        if (lessonUnloaded_ || ended_) {
-            if (playerForm_ == lesson_.get() || ended_) {
-                player_.reset();
-                playerForm_ = nullptr;
-            }
-            lesson_.reset();
-            lessonUnloaded_ = false;
-        }
-        if (ended_) {
-            menu_.reset();
-        }
-    }
-
-    void startPendingPhases(double nowMs) {
-        if (player_ || levels() == 0) {
-            return;
-        }
-        core::Form& top = formAt(levels() - 1);
-        if (!top.pendingPhases()) {
-            return;
-        }
-        player_ = std::make_unique<core::PhasePlayer>(top);
-        playerForm_ = &top;
-        phaseStartMs_ = nowMs;
-        bool started = false;
-        {
-            const Busy busy(*this);
-            started = player_->start(ticksOf(nowMs));
-        }
-        if (player_ && !started) {
-            player_.reset();
-            playerForm_ = nullptr;
-        }
-    }
-
+    // A level the page has not caught up with yet reads the nearest open screen.
     const core::Form& formAt(int level) const {
-        if (level == kLessonLevel && lesson_) {
-            return *lesson_;
-        }
-        return *menu_;
-    }
-    core::Form& formAt(int level) {
-        if (level == kLessonLevel && lesson_) {
-            return *lesson_;
-        }
-        return *menu_;
+        return session_.screen(std::clamp(level, 0, std::max(levels() - 1, 0)));
     }
     const core::Box& boxAt(int level, int box) const {
         return formAt(level).boxes().at(static_cast<std::size_t>(box));
@@ -420,22 +326,12 @@ class Program final : public core::Shell {
     core::SeriesRandom random_;
     PageTextMetrics metrics_;
     core::ServicesOverride services_;
-    std::unique_ptr<core::Form> menu_;
-    std::unique_ptr<core::Form> lesson_;
-    double menuId_ = 1;
-    double lessonId_ = 0;
-    double lastId_ = 1;
-    bool lessonUnloaded_ = false;
-    bool ended_ = false;
-    int depth_ = 0;
-    std::unique_ptr<core::PhasePlayer> player_;
-    core::Form* playerForm_ = nullptr;
-    double phaseStartMs_ = 0;
+    core::Session session_;
+    core::Changes changes_;
 };
 
 val pictureSize(int picture) {
-    const core::PixelBuffer& pixels =
-        balance::pictures::pixels(static_cast<core::Picture>(picture));
+    const core::PixelBuffer& pixels = pictures::pixels(static_cast<core::Picture>(picture));
     val out = val::object();
     out.set("width", pixels.width());
     out.set("height", pixels.height());
@@ -445,14 +341,13 @@ val pictureSize(int picture) {
 // The picture's pixels as 0xAARRGGBB words, row by row; a view into the program's memory,
 // valid until the memory grows.
 val picturePixels(int picture) {
-    const core::PixelBuffer& pixels =
-        balance::pictures::pixels(static_cast<core::Picture>(picture));
+    const core::PixelBuffer& pixels = pictures::pixels(static_cast<core::Picture>(picture));
     return val(emscripten::typed_memory_view(pixels.pixels().size(), pixels.pixels().data()));
 }
 
 // How many pictures there are; they are numbered from 1 (0 is no picture).
 int pictureCount() {
-    return static_cast<int>(core::kPictureCount);
+    return static_cast<int>(pictures::count());
 }
 
 // The program's memory in bytes, as the page's memory figures count it.
@@ -498,6 +393,8 @@ EMSCRIPTEN_BINDINGS(toushiki) {
         .function("shownPhase", &web::Program::shownPhase)
         .function("phaseStartMs", &web::Program::phaseStartMs)
         .function("phaseLengthMs", &web::Program::phaseLengthMs)
+        .function("nextDue", &web::Program::nextDue)
+        .function("changes", &web::Program::changes)
         .function("snapshot", &web::Program::snapshot);
     emscripten::function("pictureSize", &web::pictureSize);
     emscripten::function("picturePixels", &web::picturePixels);

@@ -23,4 +23,8 @@ std::unique_ptr<core::Form> makeLesson(core::Lesson lesson, core::Shell& shell) 
     return std::make_unique<transposition::Form4>(shell);
 }
 
+core::ScreenFactory programScreens() {
+    return {&makeMenu, &makeLesson};
+}
+
 }  // namespace menu

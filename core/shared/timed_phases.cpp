@@ -2,20 +2,6 @@
 
 namespace core {
 
-void playPhasesBlocking(Form& form, Clock& clock, const std::function<void()>& paintNow) {
-    while (const auto script = form.pendingPhases()) {
-        const Clock::Ticks start = clock.monotonic();
-        const Clock::Ticks length = script->length;
-        for (int phase = 0; phase < script->count; ++phase) {
-            form.showPhase(phase);
-            paintNow();
-            clock.sleepUntil(start + length * (phase + 1));
-        }
-        form.endPhases();
-        paintNow();
-    }
-}
-
 bool PhasePlayer::start(Clock::Ticks now) {
     if (!form_.pendingPhases()) {
         playing_ = false;
@@ -25,6 +11,14 @@ bool PhasePlayer::start(Clock::Ticks now) {
     shown_ = -1;
     playing_ = true;
     return advance(now);
+}
+
+std::optional<Clock::Ticks> PhasePlayer::nextDue() const {
+    const auto& script = form_.pendingPhases();
+    if (!playing_ || !script) {
+        return std::nullopt;
+    }
+    return start_ + Clock::Ticks(script->length) * (shown_ + 1);
 }
 
 bool PhasePlayer::advance(Clock::Ticks now) {

@@ -1,22 +1,18 @@
 #pragma once
 
-#include <functional>
+#include <optional>
 
 #include "core/shared/form.h"
 #include "core/shared/services.h"
 
 namespace core {
 
-// Plays a screen's pending phases on a front-end that may block: shows each phase, paints it at
-// once, and sleeps until the next one is due. Deadlines count from the start, so phase lengths
-// do not drift. Input arriving meanwhile waits in the front-end's queue. Phases that the
-// waiting input starts in turn are played too.
-void playPhasesBlocking(Form& form, Clock& clock, const std::function<void()>& paintNow);
-
-// Plays a screen's pending phases without ever blocking: the front-end calls advance() from
-// its frames with the monotonic time. The phase shown is always the one due at that time, so
-// frames that come late or not at all (a background tab) neither delay the phases nor show
-// them in a burst; the last phase is always shown before the phases end.
+// Plays a screen's pending phases by the monotonic clock, and says when the next one is due.
+// The front-end calls advance() when that time has come, or from its frames, with the time it
+// reads. The phase shown is always the one due at that time, so frames that come late or not at
+// all (a background tab) neither delay the phases nor show them in a burst; the last phase is
+// always shown before the phases end. Deadlines count from the start, so phase lengths do not
+// drift. Phases that waiting input starts once the phases end are played in turn, from then on.
 class PhasePlayer {
   public:
     explicit PhasePlayer(Form& form) : form_(form) {}
@@ -28,6 +24,10 @@ class PhasePlayer {
     bool advance(Clock::Ticks now);
     bool playing() const { return playing_; }
     int shownPhase() const { return shown_; }
+    // When the phases being played started.
+    Clock::Ticks startedAt() const { return start_; }
+    // When the next phase is due, or the last one has had its time; none once nothing plays.
+    std::optional<Clock::Ticks> nextDue() const;
 
   private:
     Form& form_;

@@ -2,11 +2,9 @@
 
 #include <QEvent>
 
-#include "desktop/runtime/screen.h"
-
 namespace rt {
 
-ModalGroup::ModalGroup(Screen& screen, QWidget& owner) : screen_(&screen), owner_(&owner) {
+ModalGroup::ModalGroup(QWidget& screen, QWidget& owner) : screen_(&screen), owner_(&owner) {
     owner.installEventFilter(this);
 }
 
@@ -17,7 +15,7 @@ ModalGroup::~ModalGroup() {
 }
 
 bool ModalGroup::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != owner_ || screen_ == nullptr || screen_->isUnloaded()) {
+    if (watched != owner_ || released_ || screen_ == nullptr) {
         return false;
     }
     const bool ownerBack = (event->type() == QEvent::WindowStateChange && !owner_->isMinimized()) ||

@@ -6,8 +6,6 @@
 
 namespace rt {
 
-class Screen;
-
 // A screen shown modally over the window it was opened from. While one lives, the owner never
 // sits there taking no input with nothing on it to bring the screen back: activating the owner
 // (a click on it, its taskbar entry, Alt+Tab) or bringing it back from minimised brings the
@@ -17,10 +15,13 @@ class ModalGroup final : public QObject {
     Q_OBJECT
 
   public:
-    ModalGroup(Screen& screen, QWidget& owner);
+    ModalGroup(QWidget& screen, QWidget& owner);
     ~ModalGroup() override;
     ModalGroup(const ModalGroup&) = delete;
     ModalGroup& operator=(const ModalGroup&) = delete;
+
+    // The screen has been unloaded: the owner no longer brings it back.
+    void release() { released_ = true; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,8 +29,9 @@ class ModalGroup final : public QObject {
   private:
     void bringScreenUp();
 
-    QPointer<Screen> screen_;
+    QPointer<QWidget> screen_;
     QPointer<QWidget> owner_;
+    bool released_ = false;
 };
 
 }  // namespace rt

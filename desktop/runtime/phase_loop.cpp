@@ -49,26 +49,17 @@ void playPhases(core::Form& form, core::Clock& clock, const std::function<void()
         held.emplace();
     }
     core::PhasePlayer player(form);
-    Ticks start = clock.monotonic();
-    bool playing = player.start(start);
+    player.start(clock.monotonic());
     paintNow();
     bool waiting = true;
-    while (playing) {
-        const core::PhaseScript script = *form.pendingPhases();
-        const Ticks length = script.length;
-        const Ticks deadline = start + length * (player.shownPhase() + 1);
+    while (const auto deadline = player.nextDue()) {
         if (waiting && inEventLoop) {
-            waiting = waitInEventLoop(clock, deadline);
+            waiting = waitInEventLoop(clock, *deadline);
         }
         if (waiting) {
-            clock.sleepUntil(deadline);
+            clock.sleepUntil(*deadline);
         }
-        const Ticks now = waiting ? clock.monotonic() : deadline;
-        // The player starts the phases that waiting input left from this moment on.
-        if (now - start >= length * script.count) {
-            start = now;
-        }
-        playing = player.advance(now);
+        player.advance(waiting ? clock.monotonic() : *deadline);
         if (waiting) {
             paintNow();
         }

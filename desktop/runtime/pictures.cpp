@@ -1,9 +1,9 @@
 #include "desktop/runtime/pictures.h"
 
-#include <array>
 #include <optional>
+#include <vector>
 
-#include "core/balance/pictures/balance_pictures.h"
+#include "core/pictures/pictures.h"
 
 namespace rt {
 
@@ -19,11 +19,11 @@ const QImage& image(core::Picture picture) {
         static const QImage none;
         return none;
     }
-    static std::array<std::optional<QImage>, core::kPictureCount + 1> images;
+    static std::vector<std::optional<QImage>> images(pictures::count() + 1);
     std::optional<QImage>& kept = images[static_cast<std::size_t>(picture)];
     if (!kept) {
         // The core keeps its pixels for the rest of the run, so the image reads them in place.
-        const core::PixelBuffer& pixels = balance::pictures::pixels(picture);
+        const core::PixelBuffer& pixels = pictures::pixels(picture);
         if (pixels.empty()) {
             kept.emplace();
         } else {

@@ -80,6 +80,7 @@ void showModally(Screen& screen, QWidget* owner) {
         std::optional<ModalGroup> group;
         if (caller != nullptr) {
             group.emplace(screen, *caller);
+            QObject::connect(&screen, &Screen::unloaded, &*group, &ModalGroup::release);
         }
         loop.exec();
     }

@@ -351,8 +351,7 @@ class App {
     }
     let next = Infinity;
     if (this.program.playing()) {
-      const length = this.program.phaseLengthMs();
-      next = this.program.phaseStartMs() + (this.program.shownPhase() + 1) * length;
+      next = this.program.nextDue();
     }
     for (const dues of this.timerDue.values()) {
       for (const due of dues) {

@@ -32,61 +32,72 @@ bool ended(const Log& log) {
     return std::find(log.begin(), log.end(), "Command2 after") != log.end();
 }
 
-class PlayPhasesBlocking : public ::testing::Test {
+// A front-end that may block: it sleeps until the player says the next phase is due.
+class BlockingPlay : public ::testing::Test {
   protected:
     testsupport::RecordingShell shell;
     sample::SampleForm form{shell};
     testsupport::ManualClock clock;
 };
 
-TEST_F(PlayPhasesBlocking, DeadlinesCountFromTheStartWhateverThePaintsCost) {
+TEST_F(BlockingPlay, DeadlinesCountFromTheStartWhateverThePaintsCost) {
     struct Row {
         const char* name;
         Ticks paintCost;
+        std::vector<Ticks> sleeps;  // from the start
+        Log painted;                // what the screen had just done at each paint
     };
-    const Row rows[]{
-        {"paints cost nothing", 0ms},
-        {"slow paints", 120ms},
-        {"paints slower than a phase", 700ms},
+    const Log everyPhase{"phase 0", "phase 1", "phase 2", "phase 3", "Command2 after"};
+    const std::vector<Row> rows{
+        {"paints cost nothing", 0ms, {500ms, 1000ms, 1500ms, 2000ms}, everyPhase},
+        {"slow paints", 120ms, {500ms, 1000ms, 1500ms, 2000ms}, everyPhase},
+        {"paints slower than a phase show the phase due after each",
+         700ms,
+         {500ms, 1000ms, 1500ms},
+         {"phase 0", "phase 1", "phase 2", "Command2 after"}},
     };
     const Ticks start = 7s;
-    const std::vector<Ticks> deadlines{start + 500ms, start + 1000ms, start + 1500ms,
-                                       start + 2000ms};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         sample::SampleForm screen(shell);
         clock.now = start;
         clock.sleeps.clear();
-        Log painted;  // what the screen had just done at each paint
+        Log painted;
         screen.click("Command2");
-        core::playPhasesBlocking(screen, clock, [&] {
+        testsupport::settle(screen, clock, [&] {
             painted.push_back(screen.log().back());
             clock.now += row.paintCost;
         });
-        EXPECT_EQ(clock.sleeps, deadlines);
-        EXPECT_EQ(painted, (Log{"phase 0", "phase 1", "phase 2", "phase 3", "Command2 after"}));
+        std::vector<Ticks> sleeps;
+        for (const Ticks deadline : clock.sleeps) {
+            sleeps.push_back(deadline - start);
+        }
+        EXPECT_EQ(sleeps, row.sleeps);
+        EXPECT_EQ(painted, row.painted);
+        EXPECT_EQ(shownPhases(screen.log()), (std::vector<int>{0, 1, 2, 3}));
         EXPECT_FALSE(screen.pendingPhases().has_value());
     }
 }
 
-TEST_F(PlayPhasesBlocking, PhasesThatWaitingInputStartsArePlayedToo) {
+TEST_F(BlockingPlay, PhasesThatWaitingInputStartsArePlayedToo) {
     form.click("Command2");
     form.click("Command2");
     form.click("Command1");
     int paints = 0;
-    core::playPhasesBlocking(form, clock, [&] { ++paints; });
+    testsupport::settle(form, clock, [&] { ++paints; });
 
     const std::vector<Ticks> deadlines{500ms,  1000ms, 1500ms, 2000ms,
                                        2500ms, 3000ms, 3500ms, 4000ms};
     EXPECT_EQ(clock.sleeps, deadlines);
-    EXPECT_EQ(paints, 2 * (sample::kPhaseCount + 1));
+    // The paint that ends the first run shows the second's first phase too.
+    EXPECT_EQ(paints, 2 * sample::kPhaseCount + 1);
     EXPECT_EQ(shownPhases(form.log()), (std::vector<int>{0, 1, 2, 3, 0, 1, 2, 3}));
     EXPECT_EQ(form.log().back(), "Command1");
 }
 
-TEST_F(PlayPhasesBlocking, NothingPendingNothingPlayed) {
+TEST_F(BlockingPlay, NothingPendingNothingPlayed) {
     int paints = 0;
-    core::playPhasesBlocking(form, clock, [&] { ++paints; });
+    testsupport::settle(form, clock, [&] { ++paints; });
     EXPECT_EQ(paints, 0);
     EXPECT_TRUE(clock.sleeps.empty());
 }
@@ -142,6 +153,7 @@ TEST_F(PhasePlayerTest, RestartsForPhasesThatWaitingInputStarts) {
     form.click("Command2");
     form.click("Command1");
     ASSERT_TRUE(player.start(kStart));
+    EXPECT_EQ(player.nextDue(), kStart + 500ms);
 
     // The frame that ends the first run shows its last phase, then starts the second at once,
     // from its own time.
@@ -149,14 +161,18 @@ TEST_F(PhasePlayerTest, RestartsForPhasesThatWaitingInputStarts) {
     EXPECT_TRUE(player.advance(secondStart));
     EXPECT_EQ(shownPhases(form.log()), (std::vector<int>{0, 3, 0}));
     EXPECT_EQ(player.shownPhase(), 0);
+    EXPECT_EQ(player.startedAt(), secondStart);
+    EXPECT_EQ(player.nextDue(), secondStart + 500ms);
     EXPECT_EQ(std::count(form.log().begin(), form.log().end(), "Command2 after"), 1);
 
     EXPECT_TRUE(player.advance(secondStart + 1999ms));
     EXPECT_EQ(player.shownPhase(), 3);
+    EXPECT_EQ(player.nextDue(), secondStart + 2000ms) << "the last phase has its full time";
     EXPECT_NE(form.log().back(), "Command1");
 
     EXPECT_FALSE(player.advance(secondStart + 2000ms));
     EXPECT_FALSE(player.playing());
+    EXPECT_FALSE(player.nextDue().has_value());
     EXPECT_EQ(shownPhases(form.log()), (std::vector<int>{0, 3, 0, 3}));
     EXPECT_EQ(form.log().back(), "Command1");
 }
@@ -166,6 +182,7 @@ TEST_F(PhasePlayerTest, NothingPendingNothingToPlay) {
     EXPECT_FALSE(player.start(kStart));
     EXPECT_FALSE(player.playing());
     EXPECT_FALSE(player.advance(kStart + 1s));
+    EXPECT_FALSE(player.nextDue().has_value());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/shared/form.h"
 #include "core/shared/services.h"
 #include "core/shared/shell.h"
+#include "core/shared/timed_phases.h"
 
 namespace testsupport {
 
@@ -71,17 +72,22 @@ class RecordingShell final : public core::Shell {
     void endProgram() override { ++ends; }
 };
 
-// Plays a screen's pending phases on a manual clock, as a blocking front-end does.
-inline void settle(core::Form& form, ManualClock& clock) {
-    while (const auto script = form.pendingPhases()) {
-        const auto start = clock.monotonic();
-        for (int phase = 0; phase < script->count; ++phase) {
-            form.showPhase(phase);
-            clock.sleepUntil(start +
-                             std::chrono::duration_cast<core::Clock::Ticks>(script->length) *
-                                 (phase + 1));
+// Plays a screen's pending phases on a manual clock as a front-end that may block does: shows
+// the phase due, paints it, and sleeps until the player says the next one is due.
+inline void settle(core::Form& form, ManualClock& clock, const std::function<void()>& paint = {}) {
+    core::PhasePlayer player(form);
+    if (!player.start(clock.monotonic())) {
+        return;
+    }
+    if (paint) {
+        paint();
+    }
+    while (const auto due = player.nextDue()) {
+        clock.sleepUntil(*due);
+        player.advance(clock.monotonic());
+        if (paint) {
+            paint();
         }
-        form.endPhases();
     }
 }
 

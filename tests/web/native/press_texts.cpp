@@ -9,42 +9,25 @@
 
 #include "core/menu/lessons.h"
 #include "core/shared/form.h"
+#include "core/shared/session.h"
 
 namespace {
 
-class Program final : public core::Shell {
+// The program as a front-end drives it; every phase is shown in turn, each at its due time.
+class Program {
   public:
-    Program() : menu_(menu::makeMenu(*this)) {}
-
-    core::Form& top() { return lesson_ ? *lesson_ : *menu_; }
+    core::Form& top() { return session_.screen(session_.levels() - 1); }
 
     void press(const std::string& button) {
-        top().click(button);
-        settle();
-        if (unloaded_) {
-            lesson_.reset();
-            unloaded_ = false;
+        const int level = session_.levels() - 1;
+        session_.click(level, session_.screen(level).buttonIndex(button), {});
+        while (const auto due = session_.nextDue()) {
+            session_.advance(*due);
         }
     }
-
-    void visit(core::Lesson lesson) override { lesson_ = menu::makeLesson(lesson, *this); }
-    void unload(core::Form&) override { unloaded_ = true; }
-    void endProgram() override {}
 
   private:
-    void settle() {
-        core::Form& form = top();
-        while (const auto script = form.pendingPhases()) {
-            for (int phase = 0; phase < script->count; ++phase) {
-                form.showPhase(phase);
-            }
-            form.endPhases();
-        }
-    }
-
-    std::unique_ptr<core::Form> menu_;
-    std::unique_ptr<core::Form> lesson_;
-    bool unloaded_ = false;
+    core::Session session_{menu::programScreens()};
 };
 
 std::string quoted(const std::string& text) {
