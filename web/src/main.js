@@ -14,6 +14,7 @@
 //   phaseLog       [phase, due ms, shown ms] of the phases shown lately
 import { attachInput } from './input.js';
 import { loadProgram } from './loader.js';
+import { SupportPanel } from './support.js';
 import { FormView, PictureCache } from './view.js';
 
 const PHASE_LOG_LENGTH = 64;
@@ -67,6 +68,8 @@ class App {
       }
       this.show();
     }
+    this.support = new SupportPanel(/** @type {HTMLButtonElement} */ ($('support-toggle')), this.stage);
+    this.support.update(this.views[this.views.length - 1] ?? null);
     attachInput(this.stage, this);
     $('restart').addEventListener('click', () => this.restart());
     document.addEventListener('visibilitychange', () => this.pump());
@@ -76,6 +79,7 @@ class App {
   attach(module) {
     this.module = module;
     this.pictures = new PictureCache(module);
+    this.support.attach(module);
     this.picturesReady = this.pictures.drawAllWhenIdle();
     this.loading = false;
     this.start();
@@ -166,7 +170,8 @@ class App {
   handleKey(top, event) {
     const focused = document.activeElement;
     if (event.key === 'Tab') {
-      const order = top.tabOrder;
+      // The support panel's controls, while it is open, come after the screen's.
+      const order = [...top.tabOrder, ...this.support.tabStops()];
       if (order.length === 0) {
         return;
       }
@@ -218,6 +223,7 @@ class App {
     });
 
     const top = this.show();
+    this.support.update(top);
     if (opened !== top) {
       return;
     }
@@ -274,6 +280,7 @@ class App {
   // The program has ended: a page cannot close itself, so it says so and offers a new start.
   end() {
     this.close(0);
+    this.support.update(null);
     this.queue = [];
     this.program.delete();
     this.program = null;
