@@ -11,6 +11,7 @@
 
 #include "core/balance/pictures/balance_pictures.h"
 #include "core/menu/lessons.h"
+#include "core/reading/readings.h"
 #include "core/shared/form.h"
 #include "core/shared/services.h"
 #include "core/shared/timed_phases.h"
@@ -439,6 +440,24 @@ double memoryBytes() {
     return static_cast<double>(__builtin_wasm_memory_size(0)) * kWasmPageBytes;
 }
 
+// How a text is read aloud: its spoken form in kana, for the page's speech.
+std::string spokenForm(const std::string& text) {
+    return reading::spokenForm(text);
+}
+
+// The text in pieces, [{base, reading}], with the reading of each piece's kanji in hiragana
+// and "" for a piece without kanji; the bases joined give the text back.
+val furigana(const std::string& text) {
+    val out = val::array();
+    for (const reading::RubySegment& segment : reading::furigana(text)) {
+        val item = val::object();
+        item.set("base", segment.base);
+        item.set("reading", segment.reading);
+        out.call<void>("push", item);
+    }
+    return out;
+}
+
 }  // namespace web
 
 EMSCRIPTEN_BINDINGS(toushiki) {
@@ -463,4 +482,6 @@ EMSCRIPTEN_BINDINGS(toushiki) {
     emscripten::function("picturePixels", &web::picturePixels);
     emscripten::function("pictureCount", &web::pictureCount);
     emscripten::function("memoryBytes", &web::memoryBytes);
+    emscripten::function("spokenForm", &web::spokenForm);
+    emscripten::function("furigana", &web::furigana);
 }
