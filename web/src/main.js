@@ -11,6 +11,7 @@
 //   pump()         handles whatever the clock says is due, at once
 //   snapshot()     the open screens as the core holds them: caption and each box's text and picture
 //   memoryBytes()  the program's WebAssembly memory
+//   spokenForm(t)  the core's spoken form of a text, as the support panel reads it
 //   phaseLog       [phase, due ms, shown ms] of the phases shown lately
 import { attachInput } from './input.js';
 import { loadProgram } from './loader.js';
@@ -464,6 +465,7 @@ async function boot() {
   hook.pump = () => app.pump();
   hook.snapshot = () => (app.program === null ? [] : app.program.snapshot());
   hook.memoryBytes = () => module.memoryBytes();
+  hook.spokenForm = (text) => module.spokenForm(text);
   hook.phaseLog = app.phaseLog;
   settle(true);
   if (document.documentElement.dataset.site !== undefined && 'serviceWorker' in navigator &&

@@ -157,7 +157,9 @@ function labelled(caption, control) {
   if (control.type === 'checkbox') {
     label.append(control, caption);
   } else {
-    label.append(caption, control);
+    // A list's own name, which would otherwise take in the option chosen.
+    control.setAttribute('aria-label', caption);
+    label.append(caption, ' ', control);
   }
   return label;
 }
@@ -187,6 +189,8 @@ export class SupportPanel {
     /** @type {MessageBlock[]} */
     this.blocks = [];
     this.build();
+    // The button leaves the focus where it was on the stage.
+    toggle.addEventListener('mousedown', (event) => event.preventDefault());
     toggle.addEventListener('click', () => this.setOpen(!this.settings.open));
     this.apply();
   }
@@ -241,8 +245,8 @@ export class SupportPanel {
       close,
       labelled('ふりがな', this.inputs.furigana),
       labelled('自動で読む', this.inputs.autoRead),
-      labelled('読む速さ ', this.inputs.rate),
-      labelled('色 ', this.inputs.scheme),
+      labelled('読む速さ', this.inputs.rate),
+      labelled('色', this.inputs.scheme),
       labelled('画面も反転', this.inputs.invertStage),
       this.noVoice,
     );
