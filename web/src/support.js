@@ -214,10 +214,7 @@ export class SupportPanel {
     const close = document.createElement('button');
     close.type = 'button';
     close.textContent = '閉じる';
-    close.addEventListener('click', () => {
-      this.setOpen(false);
-      this.toggle.focus({ preventScroll: true });
-    });
+    close.addEventListener('click', () => this.setOpen(false));
 
     const checkbox = (name) => {
       const box = document.createElement('input');
@@ -266,6 +263,10 @@ export class SupportPanel {
   }
 
   setOpen(open) {
+    // The focus leaves a panel that closes for the button that opens it again.
+    if (!open && this.panel.contains(document.activeElement)) {
+      this.toggle.focus({ preventScroll: true });
+    }
     this.change('open', open);
     if (!open) {
       this.speech.stop();
