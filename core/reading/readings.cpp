@@ -90,6 +90,13 @@ void append(std::string& out, char32_t c) {
     }
 }
 
+constexpr char32_t kFirstPrintable = U' ';
+
+// A byte that begins no character, kept as itself.
+bool isMalformed(const Char& ch) {
+    return ch.length == 1 && ch.c > kLastOneByte;
+}
+
 bool isKanji(char32_t c) {
     return (c >= U'\u4E00' && c <= U'\u9FFF') || (c >= U'\u3400' && c <= U'\u4DBF') ||
            (c >= U'\uF900' && c <= U'\uFAFF') || c == U'々';
@@ -463,8 +470,8 @@ class Speaker {
         } else if (c == U'｢' || c == U'｣' || c == U'､' || c == U'･') {
             add(Kind::Pause);
         } else if (c == kHalfWidthDakuten || c == kHalfWidthHandakuten || c == U'゛' ||
-                   c == U'゜') {
-            // a voicing mark on nothing is not heard
+                   c == U'゜' || c < kFirstPrintable || isMalformed(chars_[i_ - 1])) {
+            // a voicing mark on nothing, a control character or a stray byte is not heard
         } else {
             std::string same;
             append(same, c);

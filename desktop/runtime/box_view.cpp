@@ -2,8 +2,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
+#include "core/reading/readings.h"
 #include "desktop/runtime/convert.h"
 #include "desktop/runtime/fonts.h"
 #include "desktop/runtime/pictures.h"
@@ -102,6 +105,25 @@ BoxView::BoxView(QWidget* parent, const core::Box& model)
 
 QWidget* BoxView::container() const {
     return surface_;
+}
+
+QString BoxView::readingTip() const {
+    return QString::fromStdString(reading::readingNote(model_.allText()));
+}
+
+// The tooltip is made when it is asked for, so a box's text changing costs nothing more.
+bool BoxView::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) {
+        return QFrame::event(event);
+    }
+    const QString tip = readingTip();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+    }
+    return true;
 }
 
 void BoxView::resizeEvent(QResizeEvent* event) {

@@ -23,8 +23,12 @@ class BoxView : public QFrame {
     // Paints when the record changed since the last paint: scheduled, or with `now` at once,
     // for changes that must show while the thread is busy.
     void refresh(bool now = false);
+    // How the box's text is read, shown as its tooltip: the readings of its kanji in brackets
+    // and its spoken form. Empty while the box shows nothing to read.
+    QString readingTip() const;
 
   protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:

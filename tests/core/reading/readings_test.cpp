@@ -174,7 +174,8 @@ TEST(Readings, FuriganaKeepEveryByte) {
         EXPECT_EQ(joinedBases(reading::furigana(text)), text);
     }
     EXPECT_EQ(bracketed(reading::furigana("入りません入れる")), "入(はい)りません入(い)れる");
-    EXPECT_FALSE(reading::spokenForm(odd).empty());
+    // Stray bytes and control characters are not heard.
+    EXPECT_EQ(reading::spokenForm(odd), "りょうへんはいりませんエックス");
 }
 
 // Every entry of the table gives its kanji a reading in hiragana.
