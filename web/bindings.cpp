@@ -4,12 +4,10 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
 #include "core/balance/pictures/balance_pictures.h"
 #include "core/menu/lessons.h"
@@ -34,17 +32,6 @@ using emscripten::val;
 constexpr int kMenuLevel = 0;
 constexpr int kLessonLevel = 1;
 constexpr double kNanosecondsPerMillisecond = 1e6;
-
-// Boxes whose changes a screen reader announces politely: the blackboard's board and the
-// balance's caption box.
-struct AnnouncedBox {
-    std::string_view caption;
-    std::string_view box;
-};
-constexpr std::array kAnnouncedBoxes{
-    AnnouncedBox{"等式の性質を使って", "Picture1"},
-    AnnouncedBox{"両辺加減乗除する", "Picture14"},
-};
 
 int pixelSize(double points) {
     return static_cast<int>(std::lround(points * core::kTwipsPerPoint / core::kTwipsPerPixel));
@@ -96,15 +83,6 @@ val refsOf(const std::vector<core::ControlRef>& refs) {
         out.call<void>("push", refOf(ref));
     }
     return out;
-}
-
-bool announced(const core::Form& form, const core::Box& box) {
-    for (const AnnouncedBox& entry : kAnnouncedBoxes) {
-        if (form.caption() == entry.caption && box.name() == entry.box) {
-            return true;
-        }
-    }
-    return false;
 }
 
 }  // namespace
@@ -172,7 +150,8 @@ class Program final : public core::Shell {
             item.set("border", static_cast<int>(b.style().border));
             item.set("innerWidth", b.innerWidthTwips());
             item.set("innerHeight", b.innerHeightTwips());
-            item.set("announced", announced(form, b));
+            item.set("message", b.role().message);
+            item.set("announced", b.role().announced);
             boxes.call<void>("push", item);
         }
         out.set("boxes", boxes);
