@@ -5,13 +5,11 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,17 +34,6 @@ namespace {
 using emscripten::val;
 
 constexpr double kNanosecondsPerMillisecond = 1e6;
-
-// Boxes whose changes a screen reader announces politely: the blackboard's board and the
-// balance's caption box.
-struct AnnouncedBox {
-    std::string_view caption;
-    std::string_view box;
-};
-constexpr std::array kAnnouncedBoxes{
-    AnnouncedBox{"等式の性質を使って", "Picture1"},
-    AnnouncedBox{"両辺加減乗除する", "Picture14"},
-};
 
 int pixelSize(double points) {
     return static_cast<int>(std::lround(points * core::kTwipsPerPoint / core::kTwipsPerPixel));
@@ -98,15 +85,6 @@ val refsOf(const std::vector<core::ControlRef>& refs) {
         out.call<void>("push", refOf(ref));
     }
     return out;
-}
-
-bool announced(const core::Form& form, const core::Box& box) {
-    for (const AnnouncedBox& entry : kAnnouncedBoxes) {
-        if (form.caption() == entry.caption && box.name() == entry.box) {
-            return true;
-        }
-    }
-    return false;
 }
 
 double millisecondsOf(core::Clock::Ticks ticks) {
@@ -176,7 +154,8 @@ class Program final {
             item.set("border", static_cast<int>(b.style().border));
             item.set("innerWidth", b.innerWidthTwips());
             item.set("innerHeight", b.innerHeightTwips());
-            item.set("announced", announced(form, b));
+            item.set("message", b.role().message);
+            item.set("announced", b.role().announced);
             boxes.call<void>("push", item);
         }
         out.set("boxes", boxes);

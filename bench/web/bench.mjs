@@ -69,8 +69,16 @@ async function startUp(browser) {
   return { program_ms: median(program), empty_ms: median(bare) };
 }
 
-async function openPage(browser) {
+// The support panel open beside the stage with furigana on, as the device's settings keep it.
+const SUPPORT_OPEN = { open: true, furigana: true };
+
+async function openPage(browser, support = null) {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  if (support !== null) {
+    await context.addInitScript((settings) => {
+      localStorage.setItem('toushiki.support', settings);
+    }, JSON.stringify(support));
+  }
   const page = await context.newPage();
   await page.goto(pathToFileURL(file).href);
   await page.evaluate(() => window.toushiki.ready);
@@ -93,8 +101,8 @@ async function click(page, name) {
 
 // From the pointer's release to the end of the frame that shows the press. The screen is
 // opened afresh every `perVisit` presses, so that every press measured does the same work.
-async function pressToPaint(browser, lesson, setUp, press, perVisit) {
-  const { context, page } = await openPage(browser);
+async function pressToPaint(browser, lesson, setUp, press, perVisit, support = null) {
+  const { context, page } = await openPage(browser, support);
   await page.evaluate(() => {
     window.pressTimes = [];
     window.measuring = false;
@@ -184,6 +192,9 @@ async function main() {
     result.press_balance = await pressToPaint(browser, 'Command1', [], 'Command12', 8);
     // The blackboard: "両辺にたす" on problem 1 with the operand ２, until the board is full.
     result.press_blackboard = await pressToPaint(browser, 'Command2', ['Command2', 'Command8'], 'Command11', 10);
+    // The same with the support panel open and furigana on: the board's lines follow in it.
+    result.press_blackboard_support = await pressToPaint(
+      browser, 'Command2', ['Command2', 'Command8'], 'Command11', 10, SUPPORT_OPEN);
     result.phase = await phaseError(browser);
     result.memory = await memory(browser);
   } finally {

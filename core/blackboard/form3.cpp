@@ -42,7 +42,7 @@ constexpr std::array kLayout{
     core::button("Command5", "問題４", {5400, 240, 1575, 495}, kButtonFont, 4),
     core::button("Command6", "問題５", {6960, 240, 1575, 495}, kButtonFont, 5),
     core::button("Command16", "問題６", {8520, 240, 1575, 495}, kButtonFont, 16),
-    core::box("Picture1", {360, 1080, 10695, 5055}, kBoardFont, kBoardBack, kBoardFore, core::Border::Sunken, 6),
+    core::announcedMessage(core::box("Picture1", {360, 1080, 10695, 5055}, kBoardFont, kBoardBack, kBoardFore, core::Border::Sunken, 6)),
     core::shape("Shape1", {480, 6240, 10935, 1815}, core::ShapeKind::RoundedRectangle, kFrameFill, kFrameBorder, kFrameBorderWidth),
     core::button("Command7", "χ", {600, 6480, 2055, 615}, kOperandFont, 7),
     core::button("Command8", "２", {2640, 6480, 2055, 615}, kOperandFont, 8),

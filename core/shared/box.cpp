@@ -14,11 +14,13 @@ std::string TextLine::text() const {
     return out;
 }
 
-Box::Box(std::string name, const Twips& place, const BoxStyle& style, int container)
+Box::Box(std::string name, const Twips& place, const BoxStyle& style, int container,
+         MessageRole role)
     : name_(std::move(name)),
       place_(place),
       style_(style),
       container_(container),
+      role_(role),
       font_(style.font),
       fore_(style.fore) {}
 

@@ -27,6 +27,14 @@ struct BoxStyle {
     FontSpec font{};
 };
 
+// What a box says to the pupil beyond what it draws: whether it holds one of the screen's
+// messages (a caption or hint, the board, a read-out, a step), which support tools show as text
+// and read aloud, and whether screen readers announce its changes as they happen.
+struct MessageRole {
+    bool message = false;
+    bool announced = false;
+};
+
 // One printed piece of text, as the box keeps it.
 struct TextRun {
     std::string text;
@@ -51,7 +59,8 @@ struct TextLine {
 // shows; front-ends paint from that record, and tests read it.
 class Box {
   public:
-    Box(std::string name, const Twips& place, const BoxStyle& style, int container);
+    Box(std::string name, const Twips& place, const BoxStyle& style, int container,
+        MessageRole role = {});
 
     // Print operations.
     void cls();                 // text erased, picture kept, position (0, 0)
@@ -72,6 +81,7 @@ class Box {
     const Twips& place() const { return place_; }
     const BoxStyle& style() const { return style_; }
     int container() const { return container_; }
+    const MessageRole& role() const { return role_; }
     int innerWidthTwips() const;
     int innerHeightTwips() const;
 
@@ -98,6 +108,7 @@ class Box {
     Twips place_;
     BoxStyle style_;
     int container_;
+    MessageRole role_;
     FontSpec font_;
     Rgb fore_;
     int x_ = 0;

@@ -69,7 +69,7 @@ void Form::addControl(const LayoutRow& row) {
             break;
         case ControlKind::Box:
             boxes_.emplace_back(std::move(name), c.place,
-                                BoxStyle{c.back, c.fore, c.border, c.font}, container);
+                                BoxStyle{c.back, c.fore, c.border, c.font}, container, row.role);
             layoutOrder_.push_back({c.kind, static_cast<int>(boxes_.size()) - 1});
             break;
         case ControlKind::Shape:

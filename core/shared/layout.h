@@ -4,12 +4,13 @@
 
 namespace core {
 
-// One row of a screen's layout table, with the box it lies in and its place in a control
-// array.
+// One row of a screen's layout table, with the box it lies in, its place in a control array
+// and, for a box, whether it holds a message.
 struct LayoutRow {
     ControlRow control;
     Text container;    // the box it lies in; empty for the window itself
     int element = -1;  // index in its control array, -1 for a single control
+    MessageRole role{};
 };
 
 // Rows as the layout tables read them.
@@ -22,7 +23,7 @@ constexpr LayoutRow button(Text name, Text caption, const Twips& place, const Fo
     row.place = place;
     row.font = font;
     row.tabIndex = tabIndex;
-    return {row, {}, -1};
+    return {row, {}, -1, {}};
 }
 
 constexpr LayoutRow label(Text name, Text caption, const Twips& place, const FontSpec& font,
@@ -36,7 +37,7 @@ constexpr LayoutRow label(Text name, Text caption, const Twips& place, const Fon
     row.back = back;
     row.fore = fore;
     row.border = singleBorder ? Border::Single : Border::None;
-    return {row, {}, -1};
+    return {row, {}, -1, {}};
 }
 
 constexpr LayoutRow box(Text name, const Twips& place, const FontSpec& font, Rgb back, Rgb fore,
@@ -50,7 +51,7 @@ constexpr LayoutRow box(Text name, const Twips& place, const FontSpec& font, Rgb
     row.fore = fore;
     row.border = border;
     row.tabIndex = tabIndex;
-    return {row, {}, -1};
+    return {row, {}, -1, {}};
 }
 
 constexpr LayoutRow shape(Text name, const Twips& place, ShapeKind kind, Rgb fill, Rgb border,
@@ -63,7 +64,7 @@ constexpr LayoutRow shape(Text name, const Twips& place, ShapeKind kind, Rgb fil
     row.fore = border;
     row.shape = kind;
     row.borderWidth = borderWidth;
-    return {row, {}, -1};
+    return {row, {}, -1, {}};
 }
 
 // The same row as element `element` of a control array.
@@ -75,6 +76,18 @@ constexpr LayoutRow element(LayoutRow row, int element) {
 // The same row inside the box named `container`.
 constexpr LayoutRow inside(Text container, LayoutRow row) {
     row.container = container;
+    return row;
+}
+
+// The same box as one of the screen's messages.
+constexpr LayoutRow message(LayoutRow row) {
+    row.role.message = true;
+    return row;
+}
+
+// The same box as a message whose changes screen readers announce.
+constexpr LayoutRow announcedMessage(LayoutRow row) {
+    row.role = {true, true};
     return row;
 }
 

@@ -26,18 +26,19 @@ constexpr core::FontSpec kIntermediateFont{Face::Gothic, 24, false};
 constexpr core::FontSpec kSolutionFont{Face::Gothic, 24, false};
 constexpr core::FontSpec kDefinitionFont{Face::Gothic, 20.25, false};
 
-// Every box is borderless on the panel's colour, so its text seems written on the panel.
+// Every box is borderless on the panel's colour, so its text seems written on the panel, and
+// each holds a message: an example, a step or the definition.
 constexpr core::LayoutRow panelBox(core::Text name, int element, const core::Twips& place,
                                    const core::FontSpec& font, int tabIndex,
                                    core::Rgb text = kBlackText) {
-    return core::element(core::box(name, place, font, kPanel, text, core::Border::None, tabIndex),
-                         element);
+    return core::message(core::element(
+        core::box(name, place, font, kPanel, text, core::Border::None, tabIndex), element));
 }
 
 constexpr core::LayoutRow panelBox(core::Text name, const core::Twips& place,
                                    const core::FontSpec& font, int tabIndex,
                                    core::Rgb text = kBlackText) {
-    return core::box(name, place, font, kPanel, text, core::Border::None, tabIndex);
+    return core::message(core::box(name, place, font, kPanel, text, core::Border::None, tabIndex));
 }
 
 // Rows run from the top of the stack down: the buttons, then the boxes, and touching boxes of

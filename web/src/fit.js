@@ -1,22 +1,63 @@
 // Scales the stage and its caption bar as a whole to the largest size the window holds. The page
 // runs this as soon as the stage is read, so that its first paint already has its size.
+//
+// The support panel, while it is open, takes its room first: beside the stage in a landscape
+// window, below it in a portrait one, and over the stage where the window is too small to share.
 (() => {
   const STAGE_WIDTH = 792;
   const STAGE_HEIGHT = 573;
   const CAPTION_BAR_HEIGHT = 28;
+  const PANEL_SHARE_BESIDE = 0.34;
+  const PANEL_MIN_WIDTH = 300;
+  const PANEL_MIN_HEIGHT = 280;
+  const SMALL_WINDOW_SIDE = 540;
 
   function fit() {
     const frame = document.getElementById('frame');
     if (frame === null) {
       return;
     }
-    const height = STAGE_HEIGHT + CAPTION_BAR_HEIGHT;
-    const scale = Math.min(window.innerWidth / STAGE_WIDTH, window.innerHeight / height);
-    const left = Math.max(0, (window.innerWidth - STAGE_WIDTH * scale) / 2);
-    const top = Math.max(0, (window.innerHeight - height * scale) / 2);
+    const panel = document.getElementById('support');
+    const open = panel !== null && !panel.hidden;
+    const width = window.innerWidth;
+    const height = window.innerHeight;
+    let where = 'over';
+    if (open && Math.min(width, height) >= SMALL_WINDOW_SIDE) {
+      where = width >= height ? 'beside' : 'below';
+    }
+    let roomWidth = width;
+    let roomHeight = height;
+    if (where === 'beside') {
+      roomWidth -= Math.max(PANEL_MIN_WIDTH, width * PANEL_SHARE_BESIDE);
+    } else if (where === 'below') {
+      roomHeight -= PANEL_MIN_HEIGHT;
+    }
+    const frameHeight = STAGE_HEIGHT + CAPTION_BAR_HEIGHT;
+    const scale = Math.min(roomWidth / STAGE_WIDTH, roomHeight / frameHeight);
+    const shownWidth = STAGE_WIDTH * scale;
+    const shownHeight = frameHeight * scale;
+    const left = Math.max(0, (roomWidth - shownWidth) / 2);
+    const top = Math.max(0, (roomHeight - shownHeight) / 2);
     frame.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+    if (!open) {
+      return;
+    }
+    let area;
+    if (where === 'beside') {
+      area = [left + shownWidth, 0, width - left - shownWidth, height];
+    } else if (where === 'below') {
+      area = [0, top + shownHeight, width, height - top - shownHeight];
+    } else {
+      const stageTop = top + CAPTION_BAR_HEIGHT * scale;
+      area = [left, stageTop, shownWidth, STAGE_HEIGHT * scale];
+    }
+    panel.dataset.place = where;
+    ['left', 'top', 'width', 'height'].forEach((side, i) => {
+      panel.style[side] = `${area[i]}px`;
+    });
   }
 
   fit();
   window.addEventListener('resize', fit);
+  document.addEventListener('toushiki:support', fit);
 })();

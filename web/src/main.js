@@ -11,9 +11,11 @@
 //   pump()         handles whatever the clock says is due, at once
 //   snapshot()     the open screens as the core holds them: caption and each box's text and picture
 //   memoryBytes()  the program's WebAssembly memory
+//   spokenForm(t)  the core's spoken form of a text, as the support panel reads it
 //   phaseLog       [phase, due ms, shown ms] of the phases shown lately
 import { attachInput } from './input.js';
 import { loadProgram } from './loader.js';
+import { SupportPanel } from './support.js';
 import { FormView, PictureCache } from './view.js';
 
 const PHASE_LOG_LENGTH = 64;
@@ -67,6 +69,8 @@ class App {
       }
       this.show();
     }
+    this.support = new SupportPanel(/** @type {HTMLButtonElement} */ ($('support-toggle')), this.stage);
+    this.support.update(this.views[this.views.length - 1] ?? null);
     attachInput(this.stage, /** @type {HTMLButtonElement} */ ($('restart')), this);
     document.addEventListener('visibilitychange', () => this.pump());
   }
@@ -75,6 +79,7 @@ class App {
   attach(module) {
     this.module = module;
     this.pictures = new PictureCache(module);
+    this.support.attach(module);
     this.picturesReady = this.pictures.drawAllWhenIdle();
     this.loading = false;
     this.start();
@@ -165,7 +170,8 @@ class App {
   handleKey(top, event) {
     const focused = document.activeElement;
     if (event.key === 'Tab') {
-      const order = top.tabOrder;
+      // The support panel's controls, while it is open, come after the screen's.
+      const order = [...top.tabOrder, ...this.support.tabStops()];
       if (order.length === 0) {
         return;
       }
@@ -217,6 +223,7 @@ class App {
     });
 
     const top = this.show();
+    this.support.update(top);
     if (opened !== top) {
       return;
     }
@@ -273,6 +280,7 @@ class App {
   // The program has ended: a page cannot close itself, so it says so and offers a new start.
   end() {
     this.close(0);
+    this.support.update(null);
     this.queue = [];
     this.program.delete();
     this.program = null;
@@ -491,6 +499,7 @@ async function boot() {
   hook.pump = () => app.pump();
   hook.snapshot = () => (app.program === null ? [] : app.program.snapshot());
   hook.memoryBytes = () => module.memoryBytes();
+  hook.spokenForm = (text) => module.spokenForm(text);
   hook.phaseLog = app.phaseLog;
   settle(true);
   if (site !== null) {

@@ -177,6 +177,8 @@ class BoxView {
   constructor(description, parts) {
     this.description = description;
     this.revision = -1;
+    /** What the box's text reads, line by line, since it was last painted. */
+    this.text = '';
     this.picture = NO_PICTURE;
     /** @type {HTMLImageElement | null} */
     this.image = null;
@@ -222,6 +224,7 @@ class BoxView {
       spans.push(span);
     }
     this.runs.replaceChildren(...spans);
+    this.text = state.text;
     this.speak(state.text === '' ? [] : state.text.split('\n'));
   }
 

@@ -14,7 +14,7 @@ import { stampSite } from './site_version.mjs';
 import { escapeText, staticScreen } from './static_view.mjs';
 
 // The page's modules, each before the modules that import it.
-const MODULES = ['fonts.js', 'inflate.js', 'loader.js', 'view.js', 'input.js', 'main.js'];
+const MODULES = ['fonts.js', 'inflate.js', 'loader.js', 'view.js', 'input.js', 'support.js', 'main.js'];
 const ICON_SIZES = [32, 180, 192, 512];
 const FAVICON_SIZE = 32;
 // iOS rounds the home screen's icon itself, and shows black where an icon is transparent.

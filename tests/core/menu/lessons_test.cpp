@@ -82,4 +82,49 @@ TEST_F(LessonsTest, EveryVisitGetsAFreshScreen) {
     }
 }
 
+// The boxes that hold each screen's messages, and those of them that screen readers announce:
+// the support panel and the page's live regions take them from here.
+TEST_F(LessonsTest, EachScreenMarksItsMessageBoxes) {
+    struct Row {
+        const char* name;
+        std::unique_ptr<core::Form> form;
+        std::vector<std::string> messages;
+        std::vector<std::string> announced;
+    };
+    Row rows[]{
+        {"menu", menu::makeMenu(shell), {}, {}},
+        {"balance",
+         menu::makeLesson(core::Lesson::Balance, shell),
+         {"Picture15", "Picture14"},
+         {"Picture14"}},
+        {"blackboard",
+         menu::makeLesson(core::Lesson::Blackboard, shell),
+         {"Picture1"},
+         {"Picture1"}},
+        {"transposition",
+         menu::makeLesson(core::Lesson::Transposition, shell),
+         {"Picture1(4)", "Picture1(3)", "Picture1(2)", "Picture1(1)", "Picture1(0)", "Picture2",
+          "Picture3(6)", "Picture3(5)", "Picture3(4)", "Picture3(3)", "Picture3(2)", "Picture3(1)",
+          "Picture3(0)", "Picture4(4)", "Picture4(3)", "Picture4(2)", "Picture4(1)", "Picture4(0)",
+          "Picture5"},
+         {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<std::string> messages;
+        std::vector<std::string> announced;
+        for (const core::Box& box : row.form->boxes()) {
+            if (box.role().message) {
+                messages.push_back(box.name());
+            }
+            if (box.role().announced) {
+                announced.push_back(box.name());
+                EXPECT_TRUE(box.role().message) << box.name() << " is announced but no message";
+            }
+        }
+        EXPECT_EQ(messages, row.messages);
+        EXPECT_EQ(announced, row.announced);
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
+import { recordingSpeech } from './panel.mjs';
 import { decodePng } from './png.mjs';
 import {
   assertPageMatchesCore,
@@ -15,6 +16,9 @@ import {
   Picture,
   SETTLING_MS,
 } from './program.mjs';
+
+const PROBLEM_1 = 'Command2';
+const PROBLEM_ONE = '＜問１＞　χ＋２＝６';
 
 // A stuck browser fails the test that waits on it, with the test's name, within this time.
 export const ENGINE_TEST_LIMIT_MS = 120000;
@@ -72,9 +76,16 @@ function sharpness(image) {
 const painted = (tab) =>
   tab.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
 
+// The centre of the first element the selector finds, in the viewport.
+const centreOf = (tab, selector) => tab.evaluate((s) => {
+  const r = document.querySelector(s).getBoundingClientRect();
+  return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+}, selector);
+
 /**
  * The tests for one engine. `start` launches it; `only` names the groups to run: 'paths',
- * 'crisp', 'gestures' (one click or tap, one press) and 'touch' (taps with touch events).
+ * 'crisp', 'gestures' (one click or tap, one press), 'touch' (taps with touch events) and
+ * 'support' (the support panel reading aloud into a recording stand-in for the device's speech).
  */
 export function engineTests(start, { only = ['paths', 'crisp', 'gestures'], deviceScales = [1] } = {}) {
   let engine;
@@ -335,5 +346,40 @@ export function engineTests(start, { only = ['paths', 'crisp', 'gestures'], devi
   }
   if (only.includes('touch')) {
     gestureTests('a tap that changes the screen presses nothing on the next one', 1, (tab, x, y) => tab.tap(x, y));
+  }
+
+  if (only.includes('support')) {
+    describe('the support panel', { timeout }, () => {
+      test('opens from the caption bar, and its block\'s button reads the problem aloud in Japanese',
+        withTab({ beforeLoad: recordingSpeech() }, async (tab) => {
+          try {
+            const panelShown = () => tab.evaluate(() => {
+              const panel = document.getElementById('support');
+              return !panel.hidden && panel.getBoundingClientRect().width > 0;
+            });
+            assert.equal(await panelShown(), false, 'the panel closed at first');
+            const toggle = await centreOf(tab, '#support-toggle');
+            await tab.click(toggle.x, toggle.y);
+            assert.equal(await panelShown(), true, 'the panel open');
+            await press(tab, Lesson.Blackboard);
+            await press(tab, PROBLEM_1);
+            const board = '#support .support-message[data-name="Picture1"]';
+            assert.equal(await tab.evaluate((s) => document.querySelector(s).textContent, `${board} .support-text`), PROBLEM_ONE);
+            const read = await centreOf(tab, `${board} .support-read`);
+            await tab.evaluate(() => window.speechLog.splice(0));
+            await tab.click(read.x, read.y);
+            const heard = await tab.evaluate(() => window.speechLog.splice(0));
+            const problem = await tab.evaluate((t) => window.toushiki.spokenForm(t), PROBLEM_ONE);
+            assert.match(problem, /エックス/, 'the core reads χ as エックス');
+            assert.deepEqual(heard, [
+              { cancel: true },
+              { speak: problem, lang: 'ja-JP', voice: 'Japanese', rate: 1 },
+            ]);
+          } finally {
+            // The panel keeps its settings on the device, which for WebKit outlives the tab.
+            await tab.evaluate(() => localStorage.clear());
+          }
+        }));
+    });
   }
 }

@@ -1,7 +1,8 @@
 // The page in each of the three engines behind one small interface, so that the same checks run
 // in Chromium (Playwright), Firefox (Puppeteer over WebDriver BiDi) and WebKitGTK (WebDriver).
 //
-// An engine: open(options) gives a tab on the page, close() ends the browser. A tab:
+// An engine: open(options) gives a tab on the page, close() ends the browser. Among the options,
+// `beforeLoad` is a script run in the page before any of the page's own. A tab:
 //   evaluate(fn or expression, arg)   runs in the page and awaits a promise
 //   click(x, y, {count})              mouse clicks at a point of the viewport
 //   tap(x, y)                         a touch tap, where the engine has touch
@@ -55,8 +56,11 @@ export async function startChromium() {
   return {
     name: 'Chromium',
     exactPixels: true,
-    async open({ viewport, deviceScaleFactor = 1, manual = true }) {
+    async open({ viewport, deviceScaleFactor = 1, manual = true, beforeLoad = null }) {
       const context = await browser.newContext({ viewport, deviceScaleFactor, hasTouch: true });
+      if (beforeLoad !== null) {
+        await context.addInitScript(beforeLoad);
+      }
       const page = await context.newPage();
       const errors = consoleRecorder(page);
       await page.goto(pageUrl());
@@ -94,10 +98,13 @@ export async function startFirefox() {
   return {
     name: 'Firefox',
     exactPixels: true,
-    async open({ viewport, deviceScaleFactor = 1, manual = true }) {
+    async open({ viewport, deviceScaleFactor = 1, manual = true, beforeLoad = null }) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
       await page.setViewport({ ...viewport, deviceScaleFactor });
+      if (beforeLoad !== null) {
+        await page.evaluateOnNewDocument(beforeLoad);
+      }
       const errors = consoleRecorder(page);
       await page.goto(pageUrl());
       return ready({
@@ -122,8 +129,9 @@ export async function startFirefox() {
   };
 }
 
-// WebKit in automation mode prints nothing of the page's console, so the page it opens is a copy
-// that records its own errors and console warnings from its first script on.
+// WebKit in automation mode prints nothing of the page's console, and its driver cannot run a
+// script before the page's own, so the page it opens is a copy that records its own errors and
+// console warnings from its first script on, after running the test's script if it has one.
 const ERROR_RECORDER = `<script>
 window.pageErrors = [];
 addEventListener('error', (e) => pageErrors.push('error: ' + e.message));
@@ -134,14 +142,19 @@ for (const kind of ['error', 'warn']) {
 }
 </script>`;
 
-function watchedPageUrl() {
+function watchedPageUrl(beforeLoad = null) {
   const page = readFileSync(pagePath(), 'utf8');
   const charset = '<meta charset="utf-8">';
   if (!page.includes(charset)) {
     throw new Error('the page names no character set to put the error recorder after');
   }
-  const file = join(testFolder('webkit'), 'toushiki-watched.html');
-  writeFileSync(file, page.replace(charset, `${charset}\n${ERROR_RECORDER}`));
+  if (beforeLoad?.includes('</script')) {
+    throw new Error('a script to run before the page cannot hold "</script"');
+  }
+  const before = beforeLoad === null ? '' : `\n<script>${beforeLoad}</script>`;
+  const file = join(testFolder('webkit'), beforeLoad === null ? 'toushiki-watched.html' : 'toushiki-watched-prepared.html');
+  // A function's text may hold "$&" and the like, which a replacement string would expand.
+  writeFileSync(file, page.replace(charset, () => `${charset}\n${ERROR_RECORDER}${before}`));
   return pathToFileURL(file).href;
 }
 
@@ -154,14 +167,14 @@ export async function startWebKit() {
     // Two loads of the same page at the same size differ on some of their text's edges.
     exactPixels: false,
     // One window, so one tab at a time: opening a tab loads the page afresh in it.
-    async open({ viewport, manual = true }) {
+    async open({ viewport, manual = true, beforeLoad = null }) {
       if (open) {
         throw new Error('WebKit: one tab at a time');
       }
       open = true;
       await session.call('POST', '/url', { url: 'about:blank' });
       await webdriver.setViewport(session, viewport.width, viewport.height);
-      await session.call('POST', '/url', { url });
+      await session.call('POST', '/url', { url: beforeLoad === null ? url : watchedPageUrl(beforeLoad) });
       const evaluate = (what, arg) => webdriver.evaluate(session, what, arg);
       return ready({
         evaluate,

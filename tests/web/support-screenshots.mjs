@@ -1,0 +1,36 @@
+// Takes the README's pictures of the support panel: open beside the blackboard with furigana
+// on, and the same in 黄×黒, in headless Chromium after problem 1 answered by adding ２.
+//
+// node tests/web/support-screenshots.mjs [OUTPUT_DIR]   (the web preset's build first)
+import { join, resolve } from 'node:path';
+
+import { launch, openProgram, repo } from './support/browser.mjs';
+import { control, openPanel, recordingSpeech } from './support/panel.mjs';
+import { press } from './support/program.mjs';
+
+const folder = resolve(process.argv[2] ?? join(repo, 'docs', 'screenshots'));
+const browser = await launch();
+// A Japanese voice as a device has one, which headless Chromium has not.
+const { page, context } = await openProgram(browser, {
+  viewport: { width: 1280, height: 720 },
+  beforeLoad: recordingSpeech(),
+});
+await press(page, 'Command2'); // 等式の性質を使って
+await press(page, 'Command2'); // 問題１
+await press(page, 'Command8'); // ２
+await press(page, 'Command11'); // 両辺にたす
+await openPanel(page);
+await control(page, 'ふりがな').check();
+await page.mouse.move(0, 0);
+const shots = [
+  ['support-panel-furigana.png', '通常'],
+  ['support-panel-yellow-on-black.png', '黄×黒'],
+];
+for (const [name, scheme] of shots) {
+  await control(page, '色').selectOption({ label: scheme });
+  await page.evaluate(() => document.activeElement.blur());
+  await page.screenshot({ path: join(folder, name) });
+  console.log(join(folder, name));
+}
+await context.close();
+await browser.close();

@@ -1,0 +1,76 @@
+// The support panel in tests: a recording stand-in for the device's speech (headless Chromium
+// has no voices), and the panel's controls by their captions.
+
+/**
+ * Runs in the page before its own script: speechSynthesis offers `voices` and records what it is
+ * asked to do in window.speechLog.
+ */
+function installSpeech(voices) {
+  const log = [];
+  window.speechLog = log;
+  const synth = {
+    getVoices: () => voices,
+    speak(utterance) {
+      log.push({
+        speak: utterance.text,
+        lang: utterance.lang,
+        voice: utterance.voice?.name ?? null,
+        rate: utterance.rate,
+      });
+    },
+    cancel() {
+      log.push({ cancel: true });
+    },
+    addEventListener() {},
+    removeEventListener() {},
+  };
+  Object.defineProperty(window, 'speechSynthesis', { configurable: true, get: () => synth });
+  window.SpeechSynthesisUtterance = class {
+    constructor(text) {
+      this.text = text;
+      this.lang = '';
+      this.voice = null;
+      this.rate = 1;
+    }
+  };
+}
+
+export const JAPANESE_VOICES = [
+  { name: 'English', lang: 'en-US', localService: true },
+  { name: 'Japanese online', lang: 'ja-JP', localService: false },
+  { name: 'Japanese', lang: 'ja-JP', localService: true },
+];
+export const NO_JAPANESE_VOICE = [{ name: 'English', lang: 'en-US', localService: true }];
+
+/** The script that installs the recording speech, for openProgram's beforeLoad. */
+export function recordingSpeech(voices = JAPANESE_VOICES, more = '') {
+  return `(${installSpeech})(${JSON.stringify(voices)});${more}`;
+}
+
+/** What the page asked of the speech so far, and the log emptied. */
+export async function takeSpeech(page) {
+  return page.evaluate(() => window.speechLog.splice(0));
+}
+
+export async function openPanel(page) {
+  await page.click('#support-toggle');
+}
+
+/** A checkbox or list of the panel by its caption. */
+export function control(page, caption) {
+  return page.locator('#support').getByLabel(caption, { exact: true });
+}
+
+/** The messages the panel shows, each as its lines. */
+export async function panelMessages(page) {
+  return page.evaluate(() =>
+    [...document.querySelectorAll('#support .support-message:not([hidden]) .support-text')].map(
+      (text) => [...text.children].map((line) => line.textContent),
+    ),
+  );
+}
+
+/** The core's spoken form of a line, as the page has it. */
+export async function spoken(page, text) {
+  return page.evaluate((t) => window.toushiki.spokenForm(t), text);
+}
