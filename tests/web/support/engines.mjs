@@ -172,9 +172,15 @@ export async function startWebKit() {
         throw new Error('WebKit: one tab at a time');
       }
       open = true;
-      await session.call('POST', '/url', { url: 'about:blank' });
-      await webdriver.setViewport(session, viewport.width, viewport.height);
-      await session.call('POST', '/url', { url: beforeLoad === null ? url : watchedPageUrl(beforeLoad) });
+      try {
+        await session.call('POST', '/url', { url: 'about:blank' });
+        await webdriver.setViewport(session, viewport.width, viewport.height);
+        await session.call('POST', '/url', { url: beforeLoad === null ? url : watchedPageUrl(beforeLoad) });
+      } catch (error) {
+        // The tab is free again, so that one failed test does not fail every test after it.
+        open = false;
+        throw error;
+      }
       const evaluate = (what, arg) => webdriver.evaluate(session, what, arg);
       return ready({
         evaluate,

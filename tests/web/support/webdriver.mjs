@@ -162,18 +162,38 @@ export async function pressEscape(session) {
   await session.call('DELETE', '/actions');
 }
 
+// The X server may take a moment to give the window its new size, more on a busy machine: the
+// page's size is read until two readings a little apart agree.
+const RESIZE_ATTEMPTS = 5;
+const RESIZE_SETTLE_MS = 100;
+const RESIZE_SETTLE_READINGS = 20;
+
+async function settledInnerSize(session) {
+  let last = await evaluate(session, '[window.innerWidth, window.innerHeight]');
+  for (let reading = 0; reading < RESIZE_SETTLE_READINGS; reading += 1) {
+    await new Promise((resolve) => setTimeout(resolve, RESIZE_SETTLE_MS));
+    const now = await evaluate(session, '[window.innerWidth, window.innerHeight]');
+    if (now[0] === last[0] && now[1] === last[1]) {
+      return now;
+    }
+    last = now;
+  }
+  return last;
+}
+
 /** The window sized so that the page inside measures width x height. */
 export async function setViewport(session, width, height) {
   let outer = { width, height };
-  for (let attempt = 0; attempt < 3; attempt += 1) {
+  let inner = [0, 0];
+  for (let attempt = 0; attempt < RESIZE_ATTEMPTS; attempt += 1) {
     await session.call('POST', '/window/rect', { x: 0, y: 0, ...outer });
-    const inner = await evaluate(session, '[window.innerWidth, window.innerHeight]');
+    inner = await settledInnerSize(session);
     if (inner[0] === width && inner[1] === height) {
       return;
     }
     outer = { width: outer.width + width - inner[0], height: outer.height + height - inner[1] };
   }
-  throw new Error(`the page cannot be made ${width} x ${height}`);
+  throw new Error(`the page cannot be made ${width} x ${height}: it stays ${inner[0]} x ${inner[1]}`);
 }
 
 export async function screenshot(session) {
