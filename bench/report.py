@@ -143,7 +143,9 @@ def web_rows(build):
             f'{start["program_ms"]:.0f} ms ({start["empty_ms"]:.0f} ms)', WEB_START_LIMIT_MS),
     ]
     for label, key in [("a balance press that tilts it", "press_balance"),
-                       ("a blackboard operation press", "press_blackboard")]:
+                       ("a blackboard operation press", "press_blackboard"),
+                       ("the same with the support panel open and furigana on",
+                        "press_blackboard_support")]:
         press = result[key]
         rows.append(Row(f"Browser: press to painted, {label} (median; worst)",
                         f"< {WEB_FRAME_MS:g} ms", press["median_ms"],
