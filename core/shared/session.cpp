@@ -40,6 +40,17 @@ void Changes::merge(const Changes& later) {
             }
         }
     }
+    // A screen that has closed has no contents to draw, and one that opened and closed since the
+    // last draw was never seen: neither is kept, so what waits to be drawn stays as small as the
+    // screens open.
+    for (const ScreenId gone : later.closed) {
+        std::erase_if(contents, [&](const ScreenContents& known) { return known.screen == gone; });
+        const auto seen = std::find(opened.begin(), opened.end(), gone);
+        if (seen != opened.end()) {
+            opened.erase(seen);
+            std::erase(closed, gone);
+        }
+    }
     nextDue = later.nextDue;
     ended = ended || later.ended;
 }

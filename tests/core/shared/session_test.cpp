@@ -227,4 +227,26 @@ TEST(ChangesTest, MergingKeepsEachBoxOnceAndTheLatestDue) {
     EXPECT_FALSE(first.nextDue.has_value());
 }
 
+TEST(ChangesTest, AScreenClosedSinceTheLastDrawLeavesNothingToDraw) {
+    // Many visits between two draws: only what is open, and what closed of the screens the last
+    // draw showed, is left.
+    core::Changes waiting;
+    for (ScreenId lesson = 2; lesson < 1000; ++lesson) {
+        core::Changes visit;
+        visit.opened = {lesson};
+        visit.contents = {{1, {0}}, {lesson, {1}}};
+        waiting.merge(visit);
+        core::Changes back;
+        back.closed = {lesson};
+        back.contents = {{1, {0}}};
+        waiting.merge(back);
+    }
+    core::Changes leaveMenu;
+    leaveMenu.closed = {1};
+    waiting.merge(leaveMenu);
+    EXPECT_TRUE(waiting.opened.empty());
+    EXPECT_EQ(waiting.closed, (std::vector<ScreenId>{1}));
+    EXPECT_TRUE(waiting.contents.empty());
+}
+
 }  // namespace

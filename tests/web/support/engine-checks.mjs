@@ -164,7 +164,7 @@ export function engineTests(start, { only = ['paths', 'crisp', 'gestures'], devi
         await press(tab, 'Command8'); // ２
         await press(tab, 'Command12'); // 両辺からひく
         const board = (await boxText(tab, 'Picture1')).split('\n');
-        assert.equal(board[0], '＜問１＞　χ＋２＝６');
+        assert.equal(board[0], PROBLEM_ONE);
         assert.equal(board[board.length - 1], '　　よくできました！');
         await assertPageMatchesCore(tab, 'praise');
       }));
