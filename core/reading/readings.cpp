@@ -634,8 +634,12 @@ std::string readingNote(std::string_view shownText) {
         if (words.empty()) {
             continue;
         }
-        written += (written.empty() ? "" : "\n") + withReadingsInBrackets(withoutIndent(line));
-        spoken += (spoken.empty() ? "" : "\n") + words;
+        if (!written.empty()) {
+            written += '\n';
+            spoken += '\n';
+        }
+        written += withReadingsInBrackets(withoutIndent(line));
+        spoken += words;
     }
     if (written.empty()) {
         return {};
