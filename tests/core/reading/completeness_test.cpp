@@ -107,7 +107,10 @@ class Texts {
             const std::size_t bracket = box.name().find('(');
             if (bracket != std::string::npos && !box.allText().empty()) {
                 std::string& row = rows[box.name().substr(0, bracket)];
-                row += (row.empty() ? "" : " ") + box.allText();
+                if (!row.empty()) {
+                    row += ' ';
+                }
+                row += box.allText();
             }
         }
         for (const auto& [name, row] : rows) {
