@@ -38,7 +38,11 @@ export async function programCalls(browser) {
       throw new Error(`the page reported errors: ${errors.join('; ')}`);
     }
     const sorted = frames.map((f) => f.calls).sort((a, b) => a - b);
-    return { press: pressed, frame: { calls: sorted[Math.floor(sorted.length / 2)], frames } };
+    const counts = ({ calls, byName }) => ({ calls, byName });
+    return {
+      press: counts(pressed),
+      frame: { calls: sorted[Math.floor(sorted.length / 2)], frames: frames.map(counts) },
+    };
   } finally {
     await context.close();
   }

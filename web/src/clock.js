@@ -23,16 +23,24 @@ export class Clock {
     this.phaseLog = [];
     this.wakeUp = 0;
     this.wakeGeneration = 0;
-    // A turn of the event loop with no timer clamping: a message to ourselves.
-    const turns = new MessageChannel();
+    /** @type {MessageChannel | null} */
+    this.turns = null;
     /** @type {Array<() => void>} */
-    const waiting = [];
-    turns.port1.onmessage = () => waiting.shift()?.();
-    /** @param {() => void} callback */
-    this.nextTurn = (callback) => {
-      waiting.push(callback);
-      turns.port2.postMessage(null);
-    };
+    this.waiting = [];
+  }
+
+  /**
+   * Calls back on the next turn of the event loop, with no timer clamping: a message to
+   * ourselves, on a channel opened when first needed.
+   * @param {() => void} callback
+   */
+  nextTurn(callback) {
+    if (this.turns === null) {
+      this.turns = new MessageChannel();
+      this.turns.port1.onmessage = () => this.waiting.shift()?.();
+    }
+    this.waiting.push(callback);
+    this.turns.port2.postMessage(null);
   }
 
   /**

@@ -8,7 +8,7 @@
  * they are all in place.
  */
 export function catchModule() {
-  const calls = { module: null, counting: false, counts: {} };
+  const calls = { module: null, counting: false, counts: {}, log: [] };
   window.programCalls = calls;
   Object.defineProperty(Object.prototype, 'Program', {
     configurable: true,
@@ -28,6 +28,7 @@ export async function countCalls(page) {
       owner[name] = function counted(...args) {
         if (calls.counting) {
           calls.counts[name] = (calls.counts[name] ?? 0) + 1;
+          calls.log.push([name, ...args.filter((a) => typeof a === 'number')]);
         }
         return original.apply(this, args);
       };
@@ -49,12 +50,15 @@ export async function countCalls(page) {
 }
 
 /**
- * The calls made by `action` and until the end of the first frame painted after it.
- * @returns {Promise<{calls: number, byName: Record<string, number>}>}
+ * The calls made by `action` and until the end of the first frame painted after it: how many,
+ * how many of each name, and each call with its numbers (levels, indexes, times) in order.
+ * @returns {Promise<{calls: number, byName: Record<string, number>,
+ *   log: Array<[string, ...number[]]>}>}
  */
 export async function callsOf(page, action) {
   await page.evaluate(() => {
     window.programCalls.counts = {};
+    window.programCalls.log = [];
     window.programCalls.counting = true;
   });
   await action();
@@ -63,6 +67,6 @@ export async function callsOf(page, action) {
     const calls = window.programCalls;
     calls.counting = false;
     const byName = calls.counts;
-    return { calls: Object.values(byName).reduce((a, b) => a + b, 0), byName };
+    return { calls: Object.values(byName).reduce((a, b) => a + b, 0), byName, log: calls.log };
   });
 }
