@@ -2,8 +2,9 @@
 // manual clock:
 //  - press: one number press on the balance (the right "１"), from the press to the end of the
 //    first frame painted after it;
-//  - frame: each step of the settling animation that press starts, one phase each; the figure is
-//    the median frame (a frame that the menu's timer beneath shares has that timer's calls too).
+//  - frame: each step of the settling animation, one phase each, which "たし算をスタートする"
+//    starts; the figure is the median frame (a frame that the menu's timer beneath shares has
+//    that timer's calls too).
 // Prints the counts as JSON, with the calls by name.
 //
 // node bench/web/calls.mjs [WEB_BUILD_DIR]   (npm ci in tests/web first)
@@ -15,6 +16,7 @@ import { callsOf, catchModule, countCalls } from '../../tests/web/support/calls.
 import { Lesson, PHASE_MS, press } from '../../tests/web/support/program.mjs';
 
 const NUMBER_PRESS = 'Command12';
+const SETTLING_START = 'Command2';
 const PHASES = 10;
 
 export async function programCalls(browser) {
@@ -25,6 +27,7 @@ export async function programCalls(browser) {
     await countCalls(page);
     await press(page, Lesson.Balance);
     const pressed = await callsOf(page, () => press(page, NUMBER_PRESS));
+    await press(page, SETTLING_START);
     const frames = [];
     for (let i = 0; i < PHASES; i += 1) {
       const step = () =>
