@@ -328,9 +328,7 @@ export class SupportPanel {
     }
     /** @type {NodeListOf<HTMLButtonElement | HTMLInputElement | HTMLSelectElement>} */
     const controls = this.panel.querySelectorAll('button, input, select');
-    return [...controls].filter(
-      (e) => !e.disabled && !e.closest('[hidden]'),
-    );
+    return [...controls].filter((e) => !e.disabled && !e.closest('[hidden]'));
   }
 
   /**

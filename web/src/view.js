@@ -40,6 +40,10 @@ function overlaps(a, b) {
   );
 }
 
+/**
+ * @param {HTMLElement} element
+ * @param {Place} p
+ */
 function place(element, p) {
   element.style.left = `${px(p.left)}px`;
   element.style.top = `${px(p.top)}px`;
@@ -57,6 +61,7 @@ function setFont(element, font) {
  * and so would every text run over it, rebuilt at each press.
  */
 export class PictureCache {
+  /** @param {ProgramModule} module */
   constructor(module) {
     this.module = module;
     /**
