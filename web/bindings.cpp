@@ -102,18 +102,14 @@ val idsOf(const std::vector<core::ScreenId>& ids) {
 }  // namespace
 
 // The running program, as the page sees it: the session of the core, its screens by level (the
-// menu at level 0), and times in the page's milliseconds. A new Program starts everything
-// afresh, the random series included.
+// menu at level 0), and times in the page's milliseconds. The page draws what changes() lists
+// after each input; the shapes it reads are written down in src/wire.js. A new Program starts
+// everything afresh, the random series included.
 class Program final {
   public:
-    Program() : services_({nullptr, &random_, &metrics_}), session_(menu::programScreens()) {}
-
-    // Open screens, the menu at level 0; none once the program has ended.
-    int levels() const { return session_.levels(); }
-    bool ended() const { return session_.ended(); }
-    // Tells one screen instance from another: each new screen gets the next number.
-    double formId(int level) const {
-        return level >= 0 && level < levels() ? static_cast<double>(session_.idAt(level)) : 0;
+    Program() : services_({nullptr, &random_, &metrics_}), session_(menu::programScreens()) {
+        // The first screen opened with the session: the page's first changes() shows it.
+        changes_.opened.push_back(session_.idAt(0));
     }
 
     val describe(int level) const {
@@ -196,11 +192,6 @@ class Program final {
         return out;
     }
 
-    int boxCount(int level) const { return static_cast<int>(formAt(level).boxes().size()); }
-    double boxRevision(int level, int box) const {
-        return static_cast<double>(boxAt(level, box).revision());
-    }
-
     // What a box shows: its picture and its runs of text, with the text line by line.
     val boxState(int level, int box) const {
         const core::Box& b = boxAt(level, box);
@@ -232,23 +223,12 @@ class Program final {
         changes_.merge(session_.tick(level, timer, ticksOf(nowMs)));
     }
 
-    bool playing() const { return session_.playing(); }
-    // Shows the phase due at nowMs; false once the phases have ended.
-    bool advance(double nowMs) {
-        changes_.merge(session_.advance(ticksOf(nowMs)));
-        return session_.playing();
-    }
-    int shownPhase() const { return session_.shownPhase(); }
-    double phaseStartMs() const { return millisecondsOf(session_.phaseStart()); }
-    double phaseLengthMs() const { return static_cast<double>(session_.phaseLength().count()); }
-    // When the next phase is due, in the page's milliseconds; Infinity while none plays.
-    double nextDue() const {
-        const auto due = session_.nextDue();
-        return due ? millisecondsOf(*due) : std::numeric_limits<double>::infinity();
-    }
+    // Shows the phase due at nowMs, or ends the phases once the last one has had its time.
+    void advance(double nowMs) { changes_.merge(session_.advance(ticksOf(nowMs))); }
 
     // What the input since the last call changed: {opened, closed: [screen id], contents:
-    // [{screen, boxes: [box index]}], nextDue, ended}.
+    // [{screen, boxes: [box index]}], nextDue, phase: {shown, due} or null, ended}. nextDue and
+    // phase.due are in the page's milliseconds; nextDue is Infinity while no phases play.
     val changes() {
         const core::Changes changes = std::exchange(changes_, {});
         val out = val::object();
@@ -266,7 +246,18 @@ class Program final {
             contents.call<void>("push", item);
         }
         out.set("contents", contents);
-        out.set("nextDue", nextDue());
+        const auto nextDue = session_.nextDue();
+        out.set("nextDue",
+                nextDue ? millisecondsOf(*nextDue) : std::numeric_limits<double>::infinity());
+        const auto shownDue = session_.shownDue();
+        if (shownDue) {
+            val phase = val::object();
+            phase.set("shown", session_.shownPhase());
+            phase.set("due", millisecondsOf(*shownDue));
+            out.set("phase", phase);
+        } else {
+            out.set("phase", val::null());
+        }
         out.set("ended", changes.ended);
         return out;
     }
@@ -274,10 +265,10 @@ class Program final {
     // The open screens as the core holds them, for checking the page against.
     val snapshot() const {
         val out = val::array();
-        for (int level = 0; level < levels(); ++level) {
+        for (int level = 0; level < session_.levels(); ++level) {
             const core::Form& form = formAt(level);
             val item = val::object();
-            item.set("id", formId(level));
+            item.set("id", static_cast<double>(session_.idAt(level)));
             item.set("caption", std::string(form.caption()));
             val boxes = val::array();
             for (const core::Box& b : form.boxes()) {
@@ -296,7 +287,7 @@ class Program final {
   private:
     // A level the page has not caught up with yet reads the nearest open screen.
     const core::Form& formAt(int level) const {
-        return session_.screen(std::clamp(level, 0, std::max(levels() - 1, 0)));
+        return session_.screen(std::clamp(level, 0, std::max(session_.levels() - 1, 0)));
     }
     const core::Box& boxAt(int level, int box) const {
         return formAt(level).boxes().at(static_cast<std::size_t>(box));
@@ -358,21 +349,11 @@ val furigana(const std::string& text) {
 EMSCRIPTEN_BINDINGS(toushiki) {
     emscripten::class_<web::Program>("Program")
         .constructor<>()
-        .function("levels", &web::Program::levels)
-        .function("ended", &web::Program::ended)
-        .function("formId", &web::Program::formId)
         .function("describe", &web::Program::describe)
-        .function("boxCount", &web::Program::boxCount)
-        .function("boxRevision", &web::Program::boxRevision)
         .function("boxState", &web::Program::boxState)
         .function("click", &web::Program::click)
         .function("tick", &web::Program::tick)
-        .function("playing", &web::Program::playing)
         .function("advance", &web::Program::advance)
-        .function("shownPhase", &web::Program::shownPhase)
-        .function("phaseStartMs", &web::Program::phaseStartMs)
-        .function("phaseLengthMs", &web::Program::phaseLengthMs)
-        .function("nextDue", &web::Program::nextDue)
         .function("changes", &web::Program::changes)
         .function("snapshot", &web::Program::snapshot);
     emscripten::function("pictureSize", &web::pictureSize);

@@ -1,6 +1,7 @@
 // The browser edition's figures, each from one run in headless Chromium: the file's size, the
 // time to the menu's first paint beside an empty page, press to paint, the settling
-// animation's worst phase error and the page's memory. Prints them as JSON.
+// animation's worst phase error, the page's memory, and the calls from JS into the program for
+// one press and one animation frame (calls.mjs). Prints them as JSON.
 //
 // node bench/web/bench.mjs [WEB_BUILD_DIR]   (npm ci in tests/web first)
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -10,6 +11,7 @@ import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import { launch, repo } from '../../tests/web/support/browser.mjs';
+import { programCalls } from './calls.mjs';
 
 const build = resolve(process.argv[2] ?? join(repo, 'build', 'web'));
 const file = join(build, 'toushiki.html');
@@ -197,6 +199,9 @@ async function main() {
       browser, 'Command2', ['Command2', 'Command8'], 'Command11', 10, SUPPORT_OPEN);
     result.phase = await phaseError(browser);
     result.memory = await memory(browser);
+    process.env.TOUSHIKI_WEB_BUILD = build;
+    const calls = await programCalls(browser);
+    result.calls = { press_balance: calls.press.calls, frame: calls.frame.calls };
   } finally {
     await browser.close();
   }

@@ -144,12 +144,8 @@ std::optional<Clock::Ticks> Session::nextDue() const {
     return player_ ? player_->nextDue() : std::nullopt;
 }
 
-std::chrono::milliseconds Session::phaseLength() const {
-    const auto level = levelOf(playerScreen_);
-    if (!player_ || !level || !screen(*level).pendingPhases()) {
-        return std::chrono::milliseconds{0};
-    }
-    return screen(*level).pendingPhases()->length;
+std::optional<Clock::Ticks> Session::shownDue() const {
+    return player_ ? player_->shownDue() : std::nullopt;
 }
 
 template <class Input>

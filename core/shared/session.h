@@ -85,8 +85,8 @@ class Session final : private Shell {
     bool playing() const { return player_ != nullptr && player_->playing(); }
     int shownPhase() const { return player_ ? player_->shownPhase() : -1; }
     std::optional<Clock::Ticks> nextDue() const;
-    Clock::Ticks phaseStart() const { return player_ ? player_->startedAt() : Clock::Ticks{}; }
-    std::chrono::milliseconds phaseLength() const;
+    // When the phase shown was due; none while no phases play.
+    std::optional<Clock::Ticks> shownDue() const;
 
   private:
     struct OpenScreen {

@@ -13,12 +13,20 @@ bool PhasePlayer::start(Clock::Ticks now) {
     return advance(now);
 }
 
-std::optional<Clock::Ticks> PhasePlayer::nextDue() const {
+std::optional<Clock::Ticks> PhasePlayer::dueOf(int phase) const {
     const auto& script = form_.pendingPhases();
     if (!playing_ || !script) {
         return std::nullopt;
     }
-    return start_ + Clock::Ticks(script->length) * (shown_ + 1);
+    return start_ + Clock::Ticks(script->length) * phase;
+}
+
+std::optional<Clock::Ticks> PhasePlayer::nextDue() const {
+    return dueOf(shown_ + 1);
+}
+
+std::optional<Clock::Ticks> PhasePlayer::shownDue() const {
+    return dueOf(shown_);
 }
 
 bool PhasePlayer::advance(Clock::Ticks now) {

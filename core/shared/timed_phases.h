@@ -28,8 +28,13 @@ class PhasePlayer {
     Clock::Ticks startedAt() const { return start_; }
     // When the next phase is due, or the last one has had its time; none once nothing plays.
     std::optional<Clock::Ticks> nextDue() const;
+    // When the phase shown was due, which a frame that came late shows after that time; none
+    // once nothing plays.
+    std::optional<Clock::Ticks> shownDue() const;
 
   private:
+    std::optional<Clock::Ticks> dueOf(int phase) const;
+
     Form& form_;
     Clock::Ticks start_{};
     int shown_ = -1;

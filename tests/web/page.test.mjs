@@ -214,9 +214,10 @@ describe('odd use', () => {
     const { page, clock, done } = await program();
     await press(page, Lesson.Balance);
     await press(page, 'Command22'); // ひき算をスタートする
-    // No frame for 3.2 s, as in a hidden tab: the phase shown is the one due then.
+    // No frame for 3.2 s, as in a hidden tab: the phase shown is the one due then, logged with
+    // the time the core says it was due and the time it was shown.
     await clock.advance(3200);
-    assert.equal(await page.evaluate(() => window.toushiki.phaseLog.at(-1)[0]), 6);
+    assert.deepEqual(await page.evaluate(() => window.toushiki.phaseLog.at(-1)), [6, 6 * PHASE_MS, 3200]);
     assert.equal(await boxPicture(page, 'Picture1'), Picture.SlightlyTilted);
     // Back long after the end: the last phase (level) was shown before the phases ended.
     await clock.advance(60000);

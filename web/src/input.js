@@ -1,5 +1,5 @@
 // Pointer, touch, pen and keyboard input on the stage and the ended page, handed to the program as
-// presses and keys.
+// presses and keys, and what a key does to the screen on top once its turn comes.
 //
 // Each pointer (the mouse, every finger, a pen) is followed on its own: a press is a pointer
 // lifted over the button it went down on, so two fingers on two buttons make two presses, in the
@@ -22,6 +22,7 @@ const DOUBLE_PRESS_MS = 500;
 const DOUBLE_PRESS_DISTANCE_PX = 32;
 
 /** @typedef {{at: number, x: number, y: number, top: Element | null}} PointerPress */
+/** @typedef {import('./view.js').FormView} FormView */
 
 function inside(element, event) {
   const r = element.getBoundingClientRect();
@@ -154,4 +155,41 @@ export function attachInput(stage, restart, app) {
       event.preventDefault();
     }
   });
+}
+
+/**
+ * What a key does to the screen on top: Tab and Shift+Tab move the focus along its tab order, and
+ * on through the support panel's controls while it is open; Enter presses the focused button,
+ * Esc the screen's cancel button, which takes the focus.
+ * @param {string} key 'Tab', 'Enter' or 'Escape', as attachInput hands them on
+ * @param {boolean} shift
+ * @param {FormView} top
+ * @param {HTMLElement[]} panelStops
+ * @returns {number} the index of the button pressed, or -1 for none
+ */
+export function buttonOfKey(key, shift, top, panelStops) {
+  const focused = document.activeElement;
+  if (key === 'Tab') {
+    const order = [...top.tabOrder, ...panelStops];
+    if (order.length === 0) {
+      return -1;
+    }
+    const at = order.indexOf(/** @type {HTMLElement} */ (focused));
+    let next;
+    if (at < 0) {
+      next = shift ? order.length - 1 : 0;
+    } else {
+      next = (at + (shift ? order.length - 1 : 1)) % order.length;
+    }
+    order[next].focus({ preventScroll: true });
+    return -1;
+  }
+  if (key === 'Enter') {
+    return focused === null ? -1 : top.buttonIndexOf(focused);
+  }
+  if (key === 'Escape' && top.cancelButton >= 0) {
+    top.buttons[top.cancelButton].focus({ preventScroll: true });
+    return top.cancelButton;
+  }
+  return -1;
 }

@@ -318,14 +318,17 @@ export class SupportPanel {
     }
   }
 
-  /** The panel's controls that Tab reaches after the stage's, while it is open. */
+  /**
+   * The panel's controls that Tab reaches after the stage's, while it is open.
+   * @returns {Array<HTMLButtonElement | HTMLInputElement | HTMLSelectElement>}
+   */
   tabStops() {
     if (this.panel.hidden) {
       return [];
     }
-    return [...this.panel.querySelectorAll('button, input, select')].filter(
-      (e) => !e.disabled && !e.closest('[hidden]'),
-    );
+    /** @type {NodeListOf<HTMLButtonElement | HTMLInputElement | HTMLSelectElement>} */
+    const controls = this.panel.querySelectorAll('button, input, select');
+    return [...controls].filter((e) => !e.disabled && !e.closest('[hidden]'));
   }
 
   /**

@@ -1,7 +1,14 @@
 // One screen on the page, built from the core's description of its controls: buttons, labels,
-// boxes and shapes at their twips places, in their stacking. Boxes repaint from their records
-// when their revision changes.
+// boxes and shapes at their twips places, in their stacking. A box paints what the program says
+// it shows; which boxes to paint, and when, is the stage's to say.
 import { buttonLines, cssFont, labelLines } from './fonts.js';
+
+/** @typedef {import('./wire.js').BoxDescription} BoxDescription */
+/** @typedef {import('./wire.js').BoxState} BoxState */
+/** @typedef {import('./wire.js').ControlRef} ControlRef */
+/** @typedef {import('./wire.js').Description} Description */
+/** @typedef {import('./wire.js').Place} Place */
+/** @typedef {import('./wire.js').ProgramModule} ProgramModule */
 
 export const TWIPS_PER_PIXEL = 15;
 const ON_WINDOW = -1;
@@ -33,6 +40,10 @@ function overlaps(a, b) {
   );
 }
 
+/**
+ * @param {HTMLElement} element
+ * @param {Place} p
+ */
 function place(element, p) {
   element.style.left = `${px(p.left)}px`;
   element.style.top = `${px(p.top)}px`;
@@ -50,6 +61,7 @@ function setFont(element, font) {
  * and so would every text run over it, rebuilt at each press.
  */
 export class PictureCache {
+  /** @param {ProgramModule} module */
   constructor(module) {
     this.module = module;
     /**
@@ -171,12 +183,11 @@ function boxPartsOnPage(element) {
 /** A box: its edge, its inner area (which also holds the controls inside it), picture and text. */
 class BoxView {
   /**
-   * @param {any} description
+   * @param {BoxDescription} description
    * @param {BoxParts} parts the box's elements, built or as the page already shows them
    */
   constructor(description, parts) {
     this.description = description;
-    this.revision = -1;
     /** What the box's text reads, line by line, since it was last painted. */
     this.text = '';
     this.picture = NO_PICTURE;
@@ -189,6 +200,10 @@ class BoxView {
     this.spoken = spoken;
   }
 
+  /**
+   * @param {BoxState} state
+   * @param {PictureCache} pictures
+   */
   paint(state, pictures) {
     if (state.picture !== this.picture) {
       this.picture = state.picture;
@@ -305,9 +320,9 @@ function shapeElement(description) {
 /** One open screen, built from the core's description of it (program.describe(level)). */
 export class FormView {
   /**
-   * @param {any} description what program.describe(level) returns
-   * @param {number} id what program.formId(level) returns
-   * @param {number} level 0 for the menu, 1 for a lesson
+   * @param {Description} description what program.describe(level) returns
+   * @param {number} id the screen's id, as the program's change lists name it
+   * @param {number} level its place on the stage: 0 for the menu, 1 for a lesson
    * @param {HTMLElement | null} onPage the screen as the page already shows it (the menu written
    *   into the page when it was built), taken over as it stands; without it, or where it lacks a
    *   control, the screen is built
@@ -407,8 +422,10 @@ export class FormView {
     if (root === null || root.dataset.caption !== d.caption) {
       return false;
     }
-    const named = (control) => root.querySelector(`[data-name="${control.name}"]`);
-    const buttons = d.buttons.map(named);
+    /** @param {{name: string}} control */
+    const named = (control) =>
+      /** @type {HTMLElement | null} */ (root.querySelector(`[data-name="${control.name}"]`));
+    const buttons = /** @type {HTMLButtonElement[]} */ (d.buttons.map(named));
     const labels = d.labels.map(named);
     const shapes = d.shapes.map(named);
     const boxes = d.boxes.map((box) => boxPartsOnPage(named(box)));
@@ -423,7 +440,12 @@ export class FormView {
     return true;
   }
 
-  elementOf([kind, index]) {
+  /**
+   * @param {ControlRef} ref
+   * @returns {HTMLElement}
+   */
+  elementOf(ref) {
+    const [kind, index] = ref;
     switch (kind) {
       case Kind.Button:
         return this.buttons[index];
@@ -434,24 +456,6 @@ export class FormView {
       default:
         return this.shapes[index];
     }
-  }
-
-  /**
-   * Repaints the boxes whose records in the program changed; returns how many.
-   * @param {any} program the core's Program
-   * @param {PictureCache} pictures
-   */
-  repaint(program, pictures) {
-    let painted = 0;
-    this.boxes.forEach((box, i) => {
-      const revision = program.boxRevision(this.level, i);
-      if (revision !== box.revision) {
-        box.revision = revision;
-        box.paint(program.boxState(this.level, i), pictures);
-        painted += 1;
-      }
-    });
-    return painted;
   }
 
   /** @param {Element} element */

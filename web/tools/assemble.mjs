@@ -13,8 +13,21 @@ import { compact } from './compact.mjs';
 import { stampSite } from './site_version.mjs';
 import { escapeText, staticScreen } from './static_view.mjs';
 
-// The page's modules, each before the modules that import it.
-const MODULES = ['fonts.js', 'inflate.js', 'loader.js', 'view.js', 'input.js', 'support.js', 'main.js'];
+// The page's modules, each before the modules that import it. (src/wire.js holds only types,
+// for the modules' JSDoc and the type check.)
+const MODULES = [
+  'fonts.js',
+  'inflate.js',
+  'loader.js',
+  'view.js',
+  'input.js',
+  'support.js',
+  'clock.js',
+  'stage.js',
+  'site.js',
+  'driver.js',
+  'main.js',
+];
 const ICON_SIZES = [32, 180, 192, 512];
 const FAVICON_SIZE = 32;
 // iOS rounds the home screen's icon itself, and shows black where an icon is transparent.
@@ -200,7 +213,7 @@ async function menuDescription(modulePath, wasmPath) {
     },
   });
   const program = new module.Program();
-  const menu = { id: program.formId(0), description: program.describe(0) };
+  const menu = { id: program.changes().opened[0], description: program.describe(0) };
   program.delete();
   return menu;
 }

@@ -104,7 +104,7 @@ class StaticElement {
  * The HTML of a screen as the page builds it from its description, with the focus given to the
  * control that has it when the screen opens.
  * @param {any} description what program.describe(level) returns
- * @param {number} id what program.formId(level) returns
+ * @param {number} id the screen's id, as the program's change lists name it
  */
 export async function staticScreen(description, id) {
   const previous = globalThis.document;

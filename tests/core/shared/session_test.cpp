@@ -168,8 +168,7 @@ TEST_F(SessionTest, PlaysThePhasesAndSaysWhenTheNextIsDue) {
     EXPECT_EQ(started.nextDue, now + kPhaseLength);
     EXPECT_EQ(boxesOf(started, 1), (std::vector<int>{1})) << "phase 0 shows at once";
     EXPECT_TRUE(session.playing());
-    EXPECT_EQ(session.phaseStart(), now);
-    EXPECT_EQ(session.phaseLength(), kPhaseLength);
+    EXPECT_EQ(session.shownDue(), now);
 
     // Input meanwhile waits in the screen and runs after the phases.
     EXPECT_TRUE(session.click(0, Phases, now + 100ms).contents.empty());
@@ -179,6 +178,7 @@ TEST_F(SessionTest, PlaysThePhasesAndSaysWhenTheNextIsDue) {
 
     const core::Changes next = session.advance(now + kPhaseLength);
     EXPECT_EQ(session.shownPhase(), 1);
+    EXPECT_EQ(session.shownDue(), now + kPhaseLength);
     EXPECT_EQ(boxesOf(next, 1), (std::vector<int>{1}));
     EXPECT_EQ(next.nextDue, now + 2 * kPhaseLength);
 
@@ -187,11 +187,12 @@ TEST_F(SessionTest, PlaysThePhasesAndSaysWhenTheNextIsDue) {
     const core::Changes ended = session.advance(end);
     EXPECT_EQ(boxesOf(ended, 1), (std::vector<int>{0, 1}));
     EXPECT_EQ(text(0, "Picture1"), "後");
-    EXPECT_EQ(session.phaseStart(), end);
+    EXPECT_EQ(session.shownDue(), end) << "the second click's phase 0 was due at the end";
     EXPECT_EQ(ended.nextDue, end + kPhaseLength);
 
     const core::Changes over = session.advance(end + kPhases * kPhaseLength);
     EXPECT_FALSE(over.nextDue.has_value());
+    EXPECT_FALSE(session.shownDue().has_value());
     EXPECT_FALSE(session.playing());
     EXPECT_EQ(text(0, "Picture1"), "後\n後");
 }

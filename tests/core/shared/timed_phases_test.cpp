@@ -142,8 +142,12 @@ TEST_F(PhasePlayerTest, ShowsThePhaseDueAtEachFrame) {
         EXPECT_EQ(playing, !row.ended);
         EXPECT_EQ(framePlayer.playing(), !row.ended);
         EXPECT_EQ(screen.pendingPhases().has_value(), !row.ended);
-        if (!row.ended) {
+        if (row.ended) {
+            EXPECT_FALSE(framePlayer.shownDue().has_value());
+        } else {
             EXPECT_EQ(framePlayer.shownPhase(), row.shown.back());
+            EXPECT_EQ(framePlayer.shownDue(), kStart + row.shown.back() * 500ms)
+                << "a late frame shows the phase that was due before it";
         }
     }
 }
@@ -162,11 +166,13 @@ TEST_F(PhasePlayerTest, RestartsForPhasesThatWaitingInputStarts) {
     EXPECT_EQ(shownPhases(form.log()), (std::vector<int>{0, 3, 0}));
     EXPECT_EQ(player.shownPhase(), 0);
     EXPECT_EQ(player.startedAt(), secondStart);
+    EXPECT_EQ(player.shownDue(), secondStart);
     EXPECT_EQ(player.nextDue(), secondStart + 500ms);
     EXPECT_EQ(std::count(form.log().begin(), form.log().end(), "Command2 after"), 1);
 
     EXPECT_TRUE(player.advance(secondStart + 1999ms));
     EXPECT_EQ(player.shownPhase(), 3);
+    EXPECT_EQ(player.shownDue(), secondStart + 1500ms);
     EXPECT_EQ(player.nextDue(), secondStart + 2000ms) << "the last phase has its full time";
     EXPECT_NE(form.log().back(), "Command1");
 
