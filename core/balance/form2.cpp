@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "core/balance/pictures/balance_pictures.h"
 #include "core/balance/pictures/slot_grids.h"
 
 namespace balance {
@@ -145,16 +146,16 @@ struct HolderRow {
 // clang-format off
 constexpr std::array<HolderRow, 2> kHoldersAboveSlots{{
     {"Picture13", {-240, 2040, 615, 375},  core::Border::None,   kTabPicture13, Picture::None},
-    {"Picture12", {-360, 2040, 615, 375},  core::Border::Sunken, kTabPicture12, Picture::Watermelon},
+    {"Picture12", {-360, 2040, 615, 375},  core::Border::Sunken, kTabPicture12, pictures::kWatermelon},
 }};
 constexpr std::array<HolderRow, 7> kHoldersBelowSlots{{
-    {"Picture2",  {720, 6840, 7215, 5535}, core::Border::Sunken, kTabPicture2,  Picture::SlightlyTilted},
-    {"Picture11", {840, 6720, 7095, 5775}, core::Border::Sunken, kTabPicture11, Picture::LeftUp},
-    {"Picture3",  {840, 6600, 7935, 6015}, core::Border::Sunken, kTabPicture3,  Picture::Level},
-    {"Picture10", {840, 6840, 6855, 5775}, core::Border::Sunken, kTabPicture10, Picture::RightUp},
-    {"Picture18", {-120, 2040, 375, 375},  core::Border::Sunken, kTabPicture18, Picture::GreyWatermelon},
-    {"Picture19", {-360, 2040, 615, 375},  core::Border::Sunken, kTabPicture19, Picture::Melon},
-    {"Picture20", {-240, 2040, 615, 375},  core::Border::Sunken, kTabPicture20, Picture::GreyMelon},
+    {"Picture2",  {720, 6840, 7215, 5535}, core::Border::Sunken, kTabPicture2,  pictures::kSlightlyTilted},
+    {"Picture11", {840, 6720, 7095, 5775}, core::Border::Sunken, kTabPicture11, pictures::kLeftUp},
+    {"Picture3",  {840, 6600, 7935, 6015}, core::Border::Sunken, kTabPicture3,  pictures::kLevel},
+    {"Picture10", {840, 6840, 6855, 5775}, core::Border::Sunken, kTabPicture10, pictures::kRightUp},
+    {"Picture18", {-120, 2040, 375, 375},  core::Border::Sunken, kTabPicture18, pictures::kGreyWatermelon},
+    {"Picture19", {-360, 2040, 615, 375},  core::Border::Sunken, kTabPicture19, pictures::kMelon},
+    {"Picture20", {-240, 2040, 615, 375},  core::Border::Sunken, kTabPicture20, pictures::kGreyMelon},
 }};
 // clang-format on
 

@@ -13,4 +13,7 @@ std::size_t count();
 // buffer for Picture::None.
 const core::PixelBuffer& pixels(core::Picture picture);
 
+// The picture the program's icons are cut from: the level balance drawing.
+core::Picture icon();
+
 }  // namespace pictures

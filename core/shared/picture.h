@@ -8,21 +8,11 @@
 
 namespace core {
 
-// The program's fixed pictures. A box shows one of them or none; copying an image from one box
-// to another copies this id. The balance's picture module draws them.
-enum class Picture : std::uint8_t {
-    None,
-    Level,           // beam level, both pans at middle height (500 x 375)
-    SlightlyTilted,  // beam tilted a little, left end higher (500 x 375)
-    RightUp,         // right pan raised, left pan lowered (500 x 375)
-    LeftUp,          // left pan raised, right pan lowered (500 x 375)
-    Watermelon,      // 40 x 21
-    GreyWatermelon,  // 40 x 21, a watermelon taken away
-    Melon,           // 37 x 21
-    GreyMelon,       // 37 x 21, a melon taken away
-};
-
-inline constexpr std::size_t kPictureCount = 8;  // every picture but None
+// One of the program's fixed pictures, by its number; a box shows one of them or none. The core
+// keeps only the number: which pictures there are, and how each looks, belong to the screen that
+// draws them, and front-ends reach the pixels through core/pictures. Copying an image from one
+// box to another copies the number.
+enum class Picture : std::uint8_t { None };
 
 // Opaque pixels, row by row from the top-left corner.
 class PixelBuffer {

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <climits>
 
+#include "core/pictures/pictures.h"
 #include "desktop/runtime/pictures.h"
 
 namespace rt {
@@ -23,7 +24,7 @@ constexpr double kCornerRadiusShare = 1.0 / 8.0;
 
 QImage iconImage(int size) {
     // The balance area read in place, without copying the drawing.
-    const QImage& level = image(core::Picture::Level);
+    const QImage& level = image(pictures::icon());
     const QImage balance(
         level.constScanLine(kBalanceArea.top()) + kBalanceArea.left() * level.depth() / CHAR_BIT,
         kBalanceArea.width(), kBalanceArea.height(), level.bytesPerLine(), level.format());

@@ -20,6 +20,14 @@
 namespace {
 
 using balance::pictures::Grid;
+using balance::pictures::kGreyMelon;
+using balance::pictures::kGreyWatermelon;
+using balance::pictures::kLeftUp;
+using balance::pictures::kLevel;
+using balance::pictures::kMelon;
+using balance::pictures::kRightUp;
+using balance::pictures::kSlightlyTilted;
+using balance::pictures::kWatermelon;
 using core::Picture;
 
 constexpr QRgb kWhite = rt::toQRgb(core::fromColourValue(0x00FFFFFF));
@@ -39,15 +47,15 @@ struct Name {
     const char* file;
 };
 
-constexpr std::array<Name, core::kPictureCount> kNames{{
-    {Picture::Level, "level"},
-    {Picture::SlightlyTilted, "slightly-tilted"},
-    {Picture::RightUp, "right-up"},
-    {Picture::LeftUp, "left-up"},
-    {Picture::Watermelon, "watermelon"},
-    {Picture::GreyWatermelon, "grey-watermelon"},
-    {Picture::Melon, "melon"},
-    {Picture::GreyMelon, "grey-melon"},
+constexpr std::array<Name, balance::pictures::kCount> kNames{{
+    {kLevel, "level"},
+    {kSlightlyTilted, "slightly-tilted"},
+    {kRightUp, "right-up"},
+    {kLeftUp, "left-up"},
+    {kWatermelon, "watermelon"},
+    {kGreyWatermelon, "grey-watermelon"},
+    {kMelon, "melon"},
+    {kGreyMelon, "grey-melon"},
 }};
 
 const char* fileName(Picture picture) {
@@ -73,18 +81,18 @@ struct View {
 
 // A state of each mode, so every slot position and every icon is seen somewhere.
 constexpr std::array<View, 4> kViews{{
-    {Picture::Level,
-     {Grid::Picture4, Picture::Watermelon, 9, Picture::GreyWatermelon, 0},
-     {Grid::Picture5, Picture::Watermelon, 9, Picture::GreyWatermelon, 0}},
-    {Picture::SlightlyTilted,
-     {Grid::Picture4, Picture::Watermelon, 8, Picture::GreyWatermelon, 0},
-     {Grid::Picture5, Picture::Melon, 8, Picture::GreyMelon, 0}},
-    {Picture::RightUp,
-     {Grid::Picture8, Picture::Watermelon, 9, Picture::GreyWatermelon, 0},
-     {Grid::Picture9, Picture::Watermelon, 4, Picture::GreyWatermelon, 5}},
-    {Picture::LeftUp,
-     {Grid::Picture6, Picture::Watermelon, 3, Picture::GreyWatermelon, 5},
-     {Grid::Picture7, Picture::Melon, 6, Picture::GreyMelon, 2}},
+    {kLevel,
+     {Grid::Picture4, kWatermelon, 9, kGreyWatermelon, 0},
+     {Grid::Picture5, kWatermelon, 9, kGreyWatermelon, 0}},
+    {kSlightlyTilted,
+     {Grid::Picture4, kWatermelon, 8, kGreyWatermelon, 0},
+     {Grid::Picture5, kMelon, 8, kGreyMelon, 0}},
+    {kRightUp,
+     {Grid::Picture8, kWatermelon, 9, kGreyWatermelon, 0},
+     {Grid::Picture9, kWatermelon, 4, kGreyWatermelon, 5}},
+    {kLeftUp,
+     {Grid::Picture6, kWatermelon, 3, kGreyWatermelon, 5},
+     {Grid::Picture7, kMelon, 6, kGreyMelon, 2}},
 }};
 
 void fill(QImage& target, const QRect& area, QRgb colour) {

@@ -1,10 +1,9 @@
-// Writes one picture's pixels for the build: width and height as two little-endian 32-bit
-// words, then the pixels as 0xAARRGGBB words row by row. The icons of the site are made from it.
+// Writes the pixels of the picture the site's icons are cut from, for the build: width and height
+// as two little-endian 32-bit words, then the pixels as 0xAARRGGBB words row by row.
 #include <cstdint>
 #include <cstdio>
-#include <string>
 
-#include "core/balance/pictures/balance_pictures.h"
+#include "core/pictures/pictures.h"
 
 namespace {
 
@@ -20,15 +19,14 @@ void putWord(std::FILE* out, std::uint32_t word) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: dump_picture PICTURE_NUMBER OUTPUT_FILE\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: dump_picture OUTPUT_FILE\n");
         return 2;
     }
-    const auto picture = static_cast<core::Picture>(std::stoi(argv[1]));
-    const core::PixelBuffer& pixels = balance::pictures::pixels(picture);
-    std::FILE* out = std::fopen(argv[2], "wb");
+    const core::PixelBuffer& pixels = pictures::pixels(pictures::icon());
+    std::FILE* out = std::fopen(argv[1], "wb");
     if (out == nullptr) {
-        std::fprintf(stderr, "dump_picture: cannot write %s\n", argv[2]);
+        std::fprintf(stderr, "dump_picture: cannot write %s\n", argv[1]);
         return 1;
     }
     putWord(out, static_cast<std::uint32_t>(pixels.width()));

@@ -363,8 +363,8 @@ core::PixelBuffer drawBalance(core::Picture picture) {
     if (!isDrawing(picture)) {
         return {};
     }
-    const Drawing& d = kDrawings[static_cast<std::size_t>(picture) -
-                                 static_cast<std::size_t>(core::Picture::Level)];
+    const Drawing& d =
+        kDrawings[static_cast<std::size_t>(picture) - static_cast<std::size_t>(kLevel)];
     Canvas canvas(kWidth, kHeight, colour(Part::Ground));
     drawPost(canvas, d.postLift, beamTopOverPost(d.beam));
     drawBeam(canvas, d.beam);

@@ -4,8 +4,8 @@
 
 namespace balance::pictures {
 
-// One of the four 500 x 375 balance drawings (Level, SlightlyTilted, RightUp or LeftUp), drawn
-// with hard edges in its seven colours.
+// One of the four 500 x 375 balance drawings (kLevel, kSlightlyTilted, kRightUp or kLeftUp),
+// drawn with hard edges in its seven colours.
 core::PixelBuffer drawBalance(core::Picture drawing);
 
 }  // namespace balance::pictures

@@ -24,7 +24,7 @@ core::PixelBuffer draw(core::Picture picture) {
 
 const core::PixelBuffer& pixels(core::Picture picture) {
     // Each picture is drawn when it is first asked for: the menu, which shows none, draws none.
-    constexpr std::size_t kSlots = core::kPictureCount + 1;
+    constexpr std::size_t kSlots = kCount + 1;
     static std::array<core::PixelBuffer, kSlots> drawn;
     static std::array<std::once_flag, kSlots> once;
     const auto i = static_cast<std::size_t>(picture);

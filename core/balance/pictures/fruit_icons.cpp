@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/balance/pictures/balance_pictures.h"
 #include "core/balance/pictures/raster.h"
 #include "core/shared/colour.h"
 
@@ -247,21 +248,11 @@ core::PixelBuffer melon(bool grey) {
 }  // namespace
 
 core::PixelBuffer drawFruit(core::Picture icon) {
-    switch (icon) {
-        case core::Picture::Watermelon:
-            return watermelon(false);
-        case core::Picture::GreyWatermelon:
-            return watermelon(true);
-        case core::Picture::Melon:
-            return melon(false);
-        case core::Picture::GreyMelon:
-            return melon(true);
-        case core::Picture::None:
-        case core::Picture::Level:
-        case core::Picture::SlightlyTilted:
-        case core::Picture::RightUp:
-        case core::Picture::LeftUp:
-            break;
+    if (icon == kWatermelon || icon == kGreyWatermelon) {
+        return watermelon(icon == kGreyWatermelon);
+    }
+    if (icon == kMelon || icon == kGreyMelon) {
+        return melon(icon == kGreyMelon);
     }
     return {};
 }

@@ -4,7 +4,7 @@
 
 namespace balance::pictures {
 
-// One of the four fruit icons (Watermelon, GreyWatermelon, Melon or GreyMelon) on white ground.
+// One of the four fruit icons (kWatermelon, kGreyWatermelon, kMelon or kGreyMelon) on white ground.
 core::PixelBuffer drawFruit(core::Picture icon);
 
 }  // namespace balance::pictures

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/balance/pictures/balance_pictures.h"
 #include "core/shared/services.h"
 #include "core/shared/twips.h"
 #include "tests/core/support/fakes.h"
@@ -17,6 +18,14 @@ namespace {
 
 using balance::Form2;
 using balance::Pan;
+using balance::pictures::kGreyMelon;
+using balance::pictures::kGreyWatermelon;
+using balance::pictures::kLeftUp;
+using balance::pictures::kLevel;
+using balance::pictures::kMelon;
+using balance::pictures::kRightUp;
+using balance::pictures::kSlightlyTilted;
+using balance::pictures::kWatermelon;
 using core::Picture;
 
 const std::string kAddStart = "何ものせてない状態を　ａ＝ｂとする。";
@@ -118,8 +127,8 @@ class BalanceScreen : public ::testing::Test {
   protected:
     testsupport::ManualClock clock;
     core::ServicesOverride services{core::ServiceSet{&clock, nullptr, nullptr}};
-    testsupport::RecordingShell shell;
-    Form2 form{shell};
+    testsupport::ScreenSession<Form2> program{testsupport::Opened::Visited};
+    Form2& form = program.screen();
 
     // A click as a blocking front-end handles it: the settling phases play out before the next.
     void click(const std::string& button) {
@@ -169,14 +178,14 @@ TEST_F(BalanceScreen, OpensEmptyInTheAddMode) {
 
 TEST_F(BalanceScreen, HoldersHoldTheirPicturesFromTheStart) {
     const std::array<std::pair<const char*, Picture>, 9> holders{{
-        {"Picture2", Picture::SlightlyTilted},
-        {"Picture3", Picture::Level},
-        {"Picture10", Picture::RightUp},
-        {"Picture11", Picture::LeftUp},
-        {"Picture12", Picture::Watermelon},
-        {"Picture18", Picture::GreyWatermelon},
-        {"Picture19", Picture::Melon},
-        {"Picture20", Picture::GreyMelon},
+        {"Picture2", kSlightlyTilted},
+        {"Picture3", kLevel},
+        {"Picture10", kRightUp},
+        {"Picture11", kLeftUp},
+        {"Picture12", kWatermelon},
+        {"Picture18", kGreyWatermelon},
+        {"Picture19", kMelon},
+        {"Picture20", kGreyMelon},
         {"Picture13", Picture::None},
     }};
     for (const auto& [holder, picture] : holders) {
@@ -380,8 +389,8 @@ const StartCase kStarts[] = {
 TEST_F(BalanceScreen, StartButtonsFromATiltedBalance) {
     for (const StartCase& c : kStarts) {
         SCOPED_TRACE(c.name);
-        testsupport::RecordingShell otherShell;
-        Form2 screen{otherShell};
+        testsupport::ScreenSession<Form2> other{testsupport::Opened::Visited};
+        Form2& screen = other.screen();
         screen.click("Command18");  // the right "７"
         screen.click("Command21");
         ASSERT_EQ(drawing(screen), "leftUp");
@@ -464,8 +473,8 @@ const PressCase kPresses[] = {
 TEST_F(BalanceScreen, Presses) {
     for (const PressCase& c : kPresses) {
         SCOPED_TRACE(c.name);
-        testsupport::RecordingShell otherShell;
-        Form2 screen{otherShell};
+        testsupport::ScreenSession<Form2> other{testsupport::Opened::Visited};
+        Form2& screen = other.screen();
         const auto play = [&](const std::string& button) {
             screen.click(button);
             testsupport::settle(screen, clock);
@@ -526,8 +535,8 @@ const RefusalCase kRefusals[] = {
 TEST_F(BalanceScreen, RefusalsTouchNothingElse) {
     for (const RefusalCase& c : kRefusals) {
         SCOPED_TRACE(c.name);
-        testsupport::RecordingShell otherShell;
-        Form2 screen{otherShell};
+        testsupport::ScreenSession<Form2> other{testsupport::Opened::Visited};
+        Form2& screen = other.screen();
         const auto play = [&](const std::string& button) {
             screen.click(button);
             testsupport::settle(screen, clock);
@@ -665,25 +674,29 @@ TEST_F(BalanceScreen, TiltingIsImmediate) {
 
 // ---- Leaving -------------------------------------------------------------------------------
 
+// Back closes the screen and leaves the one beneath open; quitting closes every screen.
 TEST_F(BalanceScreen, BackAndQuit) {
     struct Case {
         const char* name;
         const char* button;
-        int unloads;
-        int ends;
+        int levelsLeft;
+        bool ends;
     };
     const Case cases[] = {
-        {"メニューに戻る", "Command1", 1, 0},
-        {"終了する", "Command25", 0, 1},
+        {"メニューに戻る", "Command1", 1, false},
+        {"終了する", "Command25", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testsupport::RecordingShell otherShell;
-        Form2 screen{otherShell};
-        screen.click(c.button);
-        EXPECT_EQ(otherShell.unloads, c.unloads);
-        EXPECT_EQ(otherShell.ends, c.ends);
-        EXPECT_TRUE(otherShell.visits.empty());
+        testsupport::ScreenSession<Form2> other{testsupport::Opened::Visited};
+        const core::Changes changes = other.click(c.button);
+        EXPECT_FALSE(other.open());
+        ASSERT_FALSE(changes.closed.empty());
+        EXPECT_EQ(changes.closed.front(), other.id());
+        EXPECT_EQ(other.session().levels(), c.levelsLeft);
+        EXPECT_EQ(changes.ended, c.ends);
+        EXPECT_TRUE(changes.opened.empty());
+        EXPECT_TRUE(other.visits().empty());
     }
 }
 

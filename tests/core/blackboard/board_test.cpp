@@ -44,8 +44,8 @@ struct BoardCase {
 class CompleteBoards : public testing::TestWithParam<BoardCase> {};
 
 TEST_P(CompleteBoards, ShowEveryLineInItsColour) {
-    testsupport::RecordingShell shell;
-    blackboard::Form3 form(shell);
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    blackboard::Form3& form = visit.screen();
     press(form, GetParam().script);
     EXPECT_EQ(board(form), GetParam().expected);
 }
@@ -77,8 +77,8 @@ class AnswerBlocks : public testing::TestWithParam<BlockCase> {};
 // board showed before stays as it was.
 TEST_P(AnswerBlocks, HaveTheirShape) {
     const BlockCase& c = GetParam();
-    testsupport::RecordingShell shell;
-    blackboard::Form3 form(shell);
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    blackboard::Form3& form = visit.screen();
     press(form, c.setup);
     const core::Box& picture = boardOf(form);
     const int start = picture.printRow();
@@ -118,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Form3, AnswerBlocks, testing::Values(
 // top shows; the lines after it start below the edge and are not kept, while the print
 // position still moves on past them.
 TEST(Form3, BeyondTheTenthLineOnlyWhatStartsInsideIsKept) {
-    testsupport::RecordingShell shell;
-    blackboard::Form3 form(shell);
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    blackboard::Form3& form = visit.screen();
     press(form, "問題１ ６ 両辺にたす 両辺にたす");
     const core::Box& picture = boardOf(form);
     constexpr int kEleventhLineTop = 10 * 480;
@@ -141,8 +141,8 @@ TEST(Form3, BeyondTheTenthLineOnlyWhatStartsInsideIsKept) {
 TEST(Form3, HeaderPiecesFollowOneAnother) {
     core::EmTextMetrics em;
     const core::ServicesOverride metrics({nullptr, nullptr, &em});
-    testsupport::RecordingShell shell;
-    blackboard::Form3 form(shell);
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    blackboard::Form3& form = visit.screen();
     press(form, "問題２ ２ 両辺にたす");
     // Seven full-width characters and an ASCII space, then the full-width operand, at 24 points.
     constexpr int kOperandX = 3600;
@@ -163,8 +163,8 @@ struct NoticeCase {
 class NoProblemNotice : public testing::TestWithParam<NoticeCase> {};
 
 TEST_P(NoProblemNotice, ReplacesTheBoard) {
-    testsupport::RecordingShell shell;
-    blackboard::Form3 form(shell);
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    blackboard::Form3& form = visit.screen();
     press(form, GetParam().script);
     EXPECT_EQ(board(form), kNoticeBoard);
 }
@@ -188,8 +188,8 @@ class StepTwoWithoutARoute : public testing::TestWithParam<NoRouteCase> {};
 
 // Only the press count changes; the press after it is a third step and gets the notice.
 TEST_P(StepTwoWithoutARoute, WritesNothing) {
-    testsupport::RecordingShell shell;
-    blackboard::Form3 form(shell);
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    blackboard::Form3& form = visit.screen();
     press(form, GetParam().setup);
     const core::Box& picture = boardOf(form);
     const auto runsBefore = picture.runs().size();
@@ -213,8 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Form3, PosingClearsTheBoardAndErasingForgetsTheProblem) {
-    testsupport::RecordingShell shell;
-    blackboard::Form3 form(shell);
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    blackboard::Form3& form = visit.screen();
     press(form, "問題１ ２ 両辺にたす 問題３");
     EXPECT_EQ(board(form), Lines{"15|＜問３＞　２χ＝６"});
     EXPECT_EQ(form.mondaiValue(), 3);
@@ -232,8 +232,8 @@ TEST(Form3, PosingClearsTheBoardAndErasingForgetsTheProblem) {
 }
 
 TEST(Form3, OperandButtonsOnlyChooseTheOperand) {
-    testsupport::RecordingShell shell;
-    blackboard::Form3 form(shell);
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    blackboard::Form3& form = visit.screen();
     press(form, "問題５");
     const Lines before = board(form);
     for (const char* operand : {"χ", "２", "４", "６"}) {
@@ -248,8 +248,8 @@ TEST(Form3, OperandButtonsOnlyChooseTheOperand) {
 // write its block instead of the notice.
 TEST(Form3, PressCountStopsAtItsMaximum) {
     constexpr int kPressesPastWrapping = 65537;
-    testsupport::RecordingShell shell;
-    blackboard::Form3 form(shell);
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    blackboard::Form3& form = visit.screen();
     press(form, "問題５ ２");
     for (int i = 0; i < kPressesPastWrapping; ++i) {
         form.click("Command13");

@@ -40,8 +40,8 @@ struct ButtonCase {
 class BlackboardButtons : public testing::TestWithParam<ButtonCase> {};
 
 TEST_P(BlackboardButtons, LieWhereTheLayoutPutsThem) {
-    testsupport::RecordingShell shell;
-    const blackboard::Form3 form(shell);
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    const blackboard::Form3& form = visit.screen();
     const ButtonCase& c = GetParam();
     const core::Button& button = form.button(c.name);
     EXPECT_EQ(button.caption, c.caption);
@@ -85,8 +85,8 @@ std::vector<std::string> names(const core::Form& form, const std::vector<core::C
 }
 
 TEST(Form3, WindowBoardAndFrame) {
-    testsupport::RecordingShell shell;
-    const blackboard::Form3 form(shell);
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    const blackboard::Form3& form = visit.screen();
     EXPECT_EQ(form.caption(), "等式の性質を使って");
     EXPECT_EQ(form.back(), core::fromColourValue(0x00C0FFFF));
     EXPECT_EQ(form.buttons().size(), 16U);
@@ -123,8 +123,8 @@ TEST(Form3, WindowBoardAndFrame) {
 // Buttons and the board lie above the frame; of two neighbouring buttons, which overlap by one
 // pixel, the one listed first lies on top.
 TEST(Form3, StackingTopFirst) {
-    testsupport::RecordingShell shell;
-    const blackboard::Form3 form(shell);
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    const blackboard::Form3& form = visit.screen();
     const std::vector<std::string> expected{
         "Command2",  "Command3",  "Command4",  "Command5",  "Command6",  "Command16",
         "Picture1",  "Command7",  "Command8",  "Command9",  "Command10", "Command15",
@@ -133,8 +133,8 @@ TEST(Form3, StackingTopFirst) {
 }
 
 TEST(Form3, TabOrderFocusAndNoCancelButton) {
-    testsupport::RecordingShell shell;
-    const blackboard::Form3 form(shell);
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    const blackboard::Form3& form = visit.screen();
     const std::vector<std::string> expected{
         "Command1",  "Command2",  "Command3",  "Command4",  "Command5",  "Command6",
         "Picture1",  "Command7",  "Command8",  "Command9",  "Command10", "Command11",
@@ -146,8 +146,8 @@ TEST(Form3, TabOrderFocusAndNoCancelButton) {
 
 // Ten 24-point lines fit inside the sunken edge; the eleventh starts inside but does not fit.
 TEST(Form3, TenBoardLinesFit) {
-    testsupport::RecordingShell shell;
-    const blackboard::Form3 form(shell);
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    const blackboard::Form3& form = visit.screen();
     const core::Box& board = boardprobe::boardOf(form);
     const int line = core::lineHeightTwips(board.fontPoints());
     EXPECT_EQ(line, kLineTwips);
@@ -157,8 +157,8 @@ TEST(Form3, TenBoardLinesFit) {
 }
 
 TEST(Form3, OpensEmpty) {
-    testsupport::RecordingShell shell;
-    const blackboard::Form3 form(shell);
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    const blackboard::Form3& form = visit.screen();
     EXPECT_EQ(form.mondaiValue(), 0);
     EXPECT_EQ(form.kaisuValue(), 0);
     EXPECT_EQ(form.houhouValue(), 0);
@@ -170,12 +170,12 @@ TEST(Form3, OpensEmpty) {
 }
 
 TEST(Form3, BackToTheMenuUnloadsTheScreen) {
-    testsupport::RecordingShell shell;
-    blackboard::Form3 form(shell);
-    form.click("Command1");
-    EXPECT_EQ(shell.unloads, 1);
-    EXPECT_TRUE(shell.visits.empty());
-    EXPECT_EQ(shell.ends, 0);
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    const core::Changes changes = visit.click("Command1");
+    EXPECT_EQ(changes.closed, std::vector<core::ScreenId>{visit.id()});
+    EXPECT_FALSE(changes.ended);
+    EXPECT_EQ(visit.session().levels(), 1);
+    EXPECT_TRUE(visit.visits().empty());
 }
 
 }  // namespace

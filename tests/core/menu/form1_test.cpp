@@ -44,7 +44,6 @@ std::string describe(const core::TextRun& run) {
 
 class MenuTest : public ::testing::Test {
   protected:
-    testsupport::RecordingShell shell;
     core::EmTextMetrics em;
 };
 
@@ -87,7 +86,8 @@ TEST_F(MenuTest, OneTimerEventDrawsFiveNumbersAndPrintsOneEquation) {
         SCOPED_TRACE(row.name);
         testsupport::ScriptedRandom random(row.draws);
         core::ServicesOverride services({nullptr, &random, &em});
-        Form1 form(shell);
+        testsupport::ScreenSession<Form1> program;
+        Form1& form = program.screen();
         ASSERT_TRUE(form.box("Picture1").runs().empty());
 
         form.tick(timerIndex(form, "Timer1"));
@@ -111,7 +111,8 @@ TEST_F(MenuTest, OneTimerEventDrawsFiveNumbersAndPrintsOneEquation) {
 TEST_F(MenuTest, TheNextEventReplacesTheEquation) {
     testsupport::ScriptedRandom random({0.78, 0.5, 0.5, 0.5, 0.85, 0, 0, 0, 0, 0.95});
     core::ServicesOverride services({nullptr, &random, &em});
-    Form1 form(shell);
+    testsupport::ScreenSession<Form1> program;
+    Form1& form = program.screen();
     const int timer1 = timerIndex(form, "Timer1");
     form.tick(timer1);
     const std::uint64_t afterFirst = form.box("Picture1").revision();
@@ -131,7 +132,8 @@ TEST_F(MenuTest, TheSameSeriesGivesTheSameEquations) {
     for (std::vector<std::string>& out : shown) {
         core::SeriesRandom series;
         core::ServicesOverride services({nullptr, &series, &em});
-        Form1 form(shell);
+        testsupport::ScreenSession<Form1> program;
+        Form1& form = program.screen();
         for (int i = 0; i < kEvents; ++i) {
             form.tick(timerIndex(form, "Timer1"));
             out.push_back(describe(form.box("Picture1").runs().front()));
@@ -185,27 +187,28 @@ TEST_F(MenuTest, ButtonsAskTheProgramForALessonOrTheEnd) {
     struct Row {
         const char* button;
         std::vector<core::Lesson> visits;
-        int ends;
+        bool ends;
     };
     const Row rows[]{
-        {"Command1", {core::Lesson::Balance}, 0},
-        {"Command2", {core::Lesson::Blackboard}, 0},
-        {"Command4", {core::Lesson::Transposition}, 0},
-        {"Command3", {}, 1},
+        {"Command1", {core::Lesson::Balance}, false},
+        {"Command2", {core::Lesson::Blackboard}, false},
+        {"Command4", {core::Lesson::Transposition}, false},
+        {"Command3", {}, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.button);
-        testsupport::RecordingShell recording;
-        Form1 form(recording);
-        form.click(row.button);
-        EXPECT_EQ(recording.visits, row.visits);
-        EXPECT_EQ(recording.ends, row.ends);
-        EXPECT_EQ(recording.unloads, 0);
+        testsupport::ScreenSession<Form1> program;
+        const core::Changes changes = program.click(row.button);
+        EXPECT_EQ(program.visits(), row.visits);
+        EXPECT_EQ(changes.opened.size(), row.visits.size());
+        EXPECT_EQ(changes.ended, row.ends);
+        EXPECT_EQ(program.open(), !row.ends) << "the menu stays beneath its visits";
     }
 }
 
 TEST_F(MenuTest, LayoutFocusAndTimer) {
-    Form1 form(shell);
+    testsupport::ScreenSession<Form1> program;
+    Form1& form = program.screen();
     EXPECT_EQ(form.caption(), "等式の性質メニュー");
     EXPECT_EQ(form.back(), core::fromColourValue(0x00FFC0C0));
     EXPECT_EQ(form.button("Command3").caption, "終　了 す る");

@@ -37,9 +37,21 @@ std::vector<std::vector<std::string>> pressEveryButton(core::Form& form,
     return trace;
 }
 
+using OpenedScreen = std::unique_ptr<testsupport::ScreenSession<>>;
+
+// The menu as the program opens it, and a lesson as the menu visits it.
+OpenedScreen openMenu() {
+    return std::make_unique<testsupport::ScreenSession<>>(testsupport::Opened::First,
+                                                          &menu::makeMenu);
+}
+OpenedScreen openLesson(core::Lesson lesson) {
+    return std::make_unique<testsupport::ScreenSession<>>(
+        testsupport::Opened::Visited,
+        [lesson](core::Shell& shell) { return menu::makeLesson(lesson, shell); });
+}
+
 class LessonsTest : public ::testing::Test {
   protected:
-    testsupport::RecordingShell shell;
     testsupport::ManualClock clock;
     testsupport::ScriptedRandom random;
     core::EmTextMetrics em;
@@ -47,9 +59,9 @@ class LessonsTest : public ::testing::Test {
 };
 
 TEST_F(LessonsTest, TheMenuOpensFirst) {
-    const std::unique_ptr<core::Form> menu = menu::makeMenu(shell);
-    ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->caption(), "等式の性質メニュー");
+    core::Session program(menu::programScreens());
+    ASSERT_EQ(program.levels(), 1);
+    EXPECT_EQ(program.screen(0).caption(), "等式の性質メニュー");
 }
 
 TEST_F(LessonsTest, EveryVisitGetsAFreshScreen) {
@@ -65,20 +77,21 @@ TEST_F(LessonsTest, EveryVisitGetsAFreshScreen) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const std::unique_ptr<core::Form> first = menu::makeLesson(row.lesson, shell);
-        ASSERT_NE(first, nullptr);
-        EXPECT_EQ(first->caption(), row.caption);
-        const std::vector<std::string> atOpen = boxesOf(*first);
+        const OpenedScreen firstVisit = openLesson(row.lesson);
+        core::Form& first = firstVisit->screen();
+        EXPECT_EQ(first.caption(), row.caption);
+        const std::vector<std::string> atOpen = boxesOf(first);
 
-        const auto firstVisit = pressEveryButton(*first, clock);
-        ASSERT_NE(firstVisit.back(), atOpen) << "the presses should leave something on screen";
+        const auto firstPresses = pressEveryButton(first, clock);
+        ASSERT_NE(firstPresses.back(), atOpen) << "the presses should leave something on screen";
 
         // The next visit opens as the first did and answers the same presses the same way.
-        const std::unique_ptr<core::Form> second = menu::makeLesson(row.lesson, shell);
-        EXPECT_NE(second.get(), first.get());
-        EXPECT_EQ(second->caption(), row.caption);
-        EXPECT_EQ(boxesOf(*second), atOpen);
-        EXPECT_EQ(pressEveryButton(*second, clock), firstVisit);
+        const OpenedScreen secondVisit = openLesson(row.lesson);
+        core::Form& second = secondVisit->screen();
+        EXPECT_NE(&second, &first);
+        EXPECT_EQ(second.caption(), row.caption);
+        EXPECT_EQ(boxesOf(second), atOpen);
+        EXPECT_EQ(pressEveryButton(second, clock), firstPresses);
     }
 }
 
@@ -87,22 +100,16 @@ TEST_F(LessonsTest, EveryVisitGetsAFreshScreen) {
 TEST_F(LessonsTest, EachScreenMarksItsMessageBoxes) {
     struct Row {
         const char* name;
-        std::unique_ptr<core::Form> form;
+        OpenedScreen opened;
         std::vector<std::string> messages;
         std::vector<std::string> announced;
     };
     Row rows[]{
-        {"menu", menu::makeMenu(shell), {}, {}},
-        {"balance",
-         menu::makeLesson(core::Lesson::Balance, shell),
-         {"Picture15", "Picture14"},
-         {"Picture14"}},
-        {"blackboard",
-         menu::makeLesson(core::Lesson::Blackboard, shell),
-         {"Picture1"},
-         {"Picture1"}},
+        {"menu", openMenu(), {}, {}},
+        {"balance", openLesson(core::Lesson::Balance), {"Picture15", "Picture14"}, {"Picture14"}},
+        {"blackboard", openLesson(core::Lesson::Blackboard), {"Picture1"}, {"Picture1"}},
         {"transposition",
-         menu::makeLesson(core::Lesson::Transposition, shell),
+         openLesson(core::Lesson::Transposition),
          {"Picture1(4)", "Picture1(3)", "Picture1(2)", "Picture1(1)", "Picture1(0)", "Picture2",
           "Picture3(6)", "Picture3(5)", "Picture3(4)", "Picture3(3)", "Picture3(2)", "Picture3(1)",
           "Picture3(0)", "Picture4(4)", "Picture4(3)", "Picture4(2)", "Picture4(1)", "Picture4(0)",
@@ -113,7 +120,7 @@ TEST_F(LessonsTest, EachScreenMarksItsMessageBoxes) {
         SCOPED_TRACE(row.name);
         std::vector<std::string> messages;
         std::vector<std::string> announced;
-        for (const core::Box& box : row.form->boxes()) {
+        for (const core::Box& box : row.opened->screen().boxes()) {
             if (box.role().message) {
                 messages.push_back(box.name());
             }

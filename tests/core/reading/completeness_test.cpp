@@ -126,8 +126,16 @@ class Texts {
 
 class Completeness : public ::testing::Test {
   protected:
-    std::unique_ptr<core::Form> open(core::Lesson lesson) {
-        return menu::makeLesson(lesson, shell);
+    // A lesson as the menu visits it.
+    static std::unique_ptr<testsupport::ScreenSession<>> open(core::Lesson lesson) {
+        return std::make_unique<testsupport::ScreenSession<>>(
+            testsupport::Opened::Visited,
+            [lesson](core::Shell& shell) { return menu::makeLesson(lesson, shell); });
+    }
+    // The menu as the program opens it.
+    static std::unique_ptr<testsupport::ScreenSession<>> openMenu() {
+        return std::make_unique<testsupport::ScreenSession<>>(testsupport::Opened::First,
+                                                              &menu::makeMenu);
     }
 
     void settle(core::Form& form) { testsupport::settle(form, clock); }
@@ -145,7 +153,6 @@ class Completeness : public ::testing::Test {
         }
     }
 
-    testsupport::RecordingShell shell;
     testsupport::ManualClock clock;
     testsupport::ScriptedRandom random;
     core::EmTextMetrics em;
@@ -225,24 +232,25 @@ TEST_F(Completeness, EveryTableTextHasAReading) {
         texts.add(text, "transposition sentence");
     }
     // Every screen's layout: captions of the screens, buttons and labels.
-    texts.addScreen(*menu::makeMenu(shell), "menu");
+    texts.addScreen(openMenu()->screen(), "menu");
     for (const core::Lesson lesson :
          {core::Lesson::Balance, core::Lesson::Blackboard, core::Lesson::Transposition}) {
-        texts.addScreen(*open(lesson), "lesson");
+        texts.addScreen(open(lesson)->screen(), "lesson");
     }
     expectEveryTextRead();
 }
 
 TEST_F(Completeness, EveryMenuSampleAsShownHasAReading) {
-    const std::unique_ptr<core::Form> menuScreen = menu::makeMenu(shell);
+    const auto opened = openMenu();
+    core::Form& menuScreen = opened->screen();
     constexpr int kDrawsPerSample = 5;
     for (int sample = 0; sample < menu::kSampleCount; ++sample) {
         const double pick = (sample + 0.5) / menu::kSampleCount;
         for (int draw = 0; draw < kDrawsPerSample; ++draw) {
             random.push(draw == kDrawsPerSample - 1 ? pick : 0.5);
         }
-        menuScreen->tick(0);
-        texts.addScreen(*menuScreen, "menu sample " + std::to_string(sample));
+        menuScreen.tick(0);
+        texts.addScreen(menuScreen, "menu sample " + std::to_string(sample));
     }
     expectEveryTextRead();
 }
@@ -287,20 +295,21 @@ TEST_F(Completeness, EveryBalanceLineHasAReading) {
             }
         }
         for (const auto& [counts, presses] : reached) {
-            const std::unique_ptr<core::Form> screen = open(core::Lesson::Balance);
+            const auto visit = open(core::Lesson::Balance);
+            core::Form& screen = visit->screen();
             const std::string where = "balance mode " + std::to_string(m) + " at " +
                                       std::to_string(counts.first) + ":" +
                                       std::to_string(counts.second);
-            press(*screen, kStartButtons[static_cast<std::size_t>(m)]);
+            press(screen, kStartButtons[static_cast<std::size_t>(m)]);
             for (const auto& [pan, n] : presses) {
-                press(*screen, numberButton(pan, n));
+                press(screen, numberButton(pan, n));
             }
-            press(*screen, "Command21");
-            texts.addScreen(*screen, where);
+            press(screen, "Command21");
+            texts.addScreen(screen, where);
             for (const balance::Pan pan : {balance::Pan::Left, balance::Pan::Right}) {
                 for (int n = 1; n <= balance::kDigitCount; ++n) {
-                    press(*screen, numberButton(pan, n));
-                    texts.addScreen(*screen, where + " then " + numberButton(pan, n));
+                    press(screen, numberButton(pan, n));
+                    texts.addScreen(screen, where + " then " + numberButton(pan, n));
                 }
             }
         }
@@ -324,11 +333,12 @@ TEST_F(Completeness, EveryBlackboardLineHasAReading) {
         }
     }
     const auto run = [&](const std::vector<Text>& presses, const std::string& where) {
-        const std::unique_ptr<core::Form> screen = open(core::Lesson::Blackboard);
+        const auto visit = open(core::Lesson::Blackboard);
+        core::Form& screen = visit->screen();
         for (const Text button : presses) {
-            press(*screen, button);
+            press(screen, button);
         }
-        texts.addScreen(*screen, where);
+        texts.addScreen(screen, where);
     };
     for (const Text operation : kOperationButtons) {
         run({operation}, "blackboard before a problem");
@@ -353,11 +363,12 @@ TEST_F(Completeness, EveryTranspositionLineHasAReading) {
     for (const Text example : kExampleButtons) {
         std::sort(steps.begin(), steps.end());
         do {
-            const std::unique_ptr<core::Form> screen = open(core::Lesson::Transposition);
-            press(*screen, example);
+            const auto visit = open(core::Lesson::Transposition);
+            core::Form& screen = visit->screen();
+            press(screen, example);
             for (const Text step : steps) {
-                press(*screen, step);
-                texts.addScreen(*screen, "transposition " + std::string(example));
+                press(screen, step);
+                texts.addScreen(screen, "transposition " + std::string(example));
             }
         } while (std::next_permutation(steps.begin(), steps.end()));
     }

@@ -14,6 +14,10 @@ namespace {
 
 using core::Text;
 
+// Two pictures by their numbers: a box knows no more of a picture than that.
+constexpr core::Picture kPicture{1};
+constexpr core::Picture kOtherPicture{2};
+
 // A 24-point box: lines are 480 twips apart, a full-width character is 480 twips wide.
 constexpr double kPoints = 24;
 constexpr int kEm = 480;
@@ -346,9 +350,8 @@ TEST_F(BoxTest, RevisionGrowsOnEveryVisibleChangeOnly) {
          false},
         {"cls of printed text", [](core::Box& b) { b.cls(); }, true},
         {"cls of an empty box", [](core::Box& b) { b.cls(); }, false},
-        {"a picture", [](core::Box& b) { b.setPicture(core::Picture::Watermelon); }, true},
-        {"the same picture again", [](core::Box& b) { b.setPicture(core::Picture::Watermelon); },
-         false},
+        {"a picture", [](core::Box& b) { b.setPicture(kPicture); }, true},
+        {"the same picture again", [](core::Box& b) { b.setPicture(kPicture); }, false},
         {"cls keeping the picture", [](core::Box& b) { b.cls(); }, false},
         {"copy from a box without picture", [&](core::Box& b) { b.copyPictureFrom(blank); }, true},
     };
@@ -367,18 +370,18 @@ TEST_F(BoxTest, RevisionGrowsOnEveryVisibleChangeOnly) {
 
 TEST_F(BoxTest, CopyingAPictureCopiesItsIdAndClsKeepsIt) {
     core::Box holder("Picture3", {0, 0, 615, 375}, boardStyle(), core::kOnWindow);
-    holder.setPicture(core::Picture::GreyMelon);
+    holder.setPicture(kPicture);
     core::Box box("Picture9(3)", {0, 0, 615, 375}, boardStyle(), core::kOnWindow);
     EXPECT_EQ(box.picture(), core::Picture::None);
 
     box.copyPictureFrom(holder);
-    EXPECT_EQ(box.picture(), core::Picture::GreyMelon);
-    holder.setPicture(core::Picture::Melon);  // the copy is the id, not a link to the holder
-    EXPECT_EQ(box.picture(), core::Picture::GreyMelon);
+    EXPECT_EQ(box.picture(), kPicture);
+    holder.setPicture(kOtherPicture);  // the copy is the id, not a link to the holder
+    EXPECT_EQ(box.picture(), kPicture);
 
     box.print("a");
     box.cls();
-    EXPECT_EQ(box.picture(), core::Picture::GreyMelon);
+    EXPECT_EQ(box.picture(), kPicture);
     EXPECT_TRUE(box.runs().empty());
 
     const core::Box blank("Picture4", {0, 0, 615, 375}, boardStyle(), core::kOnWindow);

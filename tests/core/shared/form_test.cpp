@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -42,8 +43,8 @@ void showAllPhases(core::Form& form) {
 
 class FormTest : public ::testing::Test {
   protected:
-    testsupport::RecordingShell shell;
-    sample::SampleForm form{shell};
+    testsupport::ScreenSession<sample::SampleForm> program;
+    sample::SampleForm& form = program.screen();
     int timer1 = 0;
 };
 
@@ -122,8 +123,13 @@ TEST_F(FormTest, ALayoutRowInsideAnUnknownBoxIsRefused) {
         core::button("Command1", "一", {}, sample::kFont, 0),
         core::inside("Command1", core::button("Command2", "二", {}, sample::kFont, 1)),
     };
-    EXPECT_THROW(LayoutOnly(noSuchBox, shell), std::logic_error);
-    EXPECT_THROW(LayoutOnly(insideAButton, shell), std::logic_error);
+    const auto open = [](std::span<const core::LayoutRow> rows) {
+        const testsupport::ScreenSession<> opened(
+            testsupport::Opened::First,
+            [rows](core::Shell& shell) { return std::make_unique<LayoutOnly>(rows, shell); });
+    };
+    EXPECT_THROW(open(noSuchBox), std::logic_error);
+    EXPECT_THROW(open(insideAButton), std::logic_error);
 }
 
 TEST_F(FormTest, StackingPerContainerInLayoutOrderButtonsAndBoxesAboveLabelsAndShapes) {

@@ -35,8 +35,8 @@ bool ended(const Log& log) {
 // A front-end that may block: it sleeps until the player says the next phase is due.
 class BlockingPlay : public ::testing::Test {
   protected:
-    testsupport::RecordingShell shell;
-    sample::SampleForm form{shell};
+    testsupport::ScreenSession<sample::SampleForm> program;
+    sample::SampleForm& form = program.screen();
     testsupport::ManualClock clock;
 };
 
@@ -59,7 +59,8 @@ TEST_F(BlockingPlay, DeadlinesCountFromTheStartWhateverThePaintsCost) {
     const Ticks start = 7s;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        sample::SampleForm screen(shell);
+        testsupport::ScreenSession<sample::SampleForm> fresh;
+        sample::SampleForm& screen = fresh.screen();
         clock.now = start;
         clock.sleeps.clear();
         Log painted;
@@ -105,8 +106,8 @@ TEST_F(BlockingPlay, NothingPendingNothingPlayed) {
 class PhasePlayerTest : public ::testing::Test {
   protected:
     static constexpr Ticks kStart = 3s;
-    testsupport::RecordingShell shell;
-    sample::SampleForm form{shell};
+    testsupport::ScreenSession<sample::SampleForm> program;
+    sample::SampleForm& form = program.screen();
     core::PhasePlayer player{form};
 };
 
@@ -130,7 +131,8 @@ TEST_F(PhasePlayerTest, ShowsThePhaseDueAtEachFrame) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        sample::SampleForm screen(shell);
+        testsupport::ScreenSession<sample::SampleForm> fresh;
+        sample::SampleForm& screen = fresh.screen();
         core::PhasePlayer framePlayer(screen);
         screen.click("Command2");
         bool playing = framePlayer.start(kStart + row.frames.front());

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/shared/form.h"
+#include "core/shared/layout.h"
 #include "core/shared/services.h"
+#include "core/shared/session.h"
 #include "core/shared/shell.h"
 #include "core/shared/timed_phases.h"
 
@@ -60,7 +65,102 @@ class ScriptedRandom final : public core::Random {
     std::size_t next_ = 0;
 };
 
-// Writes down what screens ask of the program around them.
+// Where a test opens the screen under test: first, as the menu opens, or by a visit from a
+// stand-in screen beneath, as a lesson opens, so that unloading it closes it without ending the
+// program.
+enum class Opened { First, Visited };
+
+// Nobody looks at a stand-in: its one button may be anywhere.
+inline constexpr core::FontSpec kStandInFont{core::Face::Gothic, 12, false};
+inline constexpr std::array kStandInLayout{
+    core::button("Command1", "", {0, 0, 900, 300}, kStandInFont, 0),
+};
+inline constexpr int kStandInButton = 0;
+
+// A blank screen in the place of those the test is not about: the one beneath a visited screen,
+// and each one that the screen under test visits. Its one button visits a lesson.
+class StandIn final : public core::Form {
+  public:
+    explicit StandIn(core::Shell& shell) : core::Form("", core::kWhite, kStandInLayout, shell) {
+        onClick("Command1", &StandIn::Command1_Click);
+    }
+
+  private:
+    void Command1_Click() { shell().visit(core::Lesson::Balance); }
+};
+
+// The screen under test, opened by a session as the program opens it, so what the screen asks of
+// the program shows in the session: a visit opens a stand-in above it and is written down,
+// unloading closes the screen, the end ends the session. By default the screen is built from
+// its shell; `make` opens it another way.
+template <class Screen = core::Form>
+class ScreenSession {
+  public:
+    using Make = std::function<std::unique_ptr<core::Form>(core::Shell& shell)>;
+
+    explicit ScreenSession(Opened opened = Opened::First, Make make = {})
+        : make_(make ? std::move(make) : defaultMake()),
+          waiting_(opened == Opened::Visited),
+          session_(factory()) {
+        if (waiting_) {
+            session_.click(0, kStandInButton, {});
+        }
+        id_ = session_.idAt(session_.levels() - 1);
+    }
+    ScreenSession(const ScreenSession&) = delete;
+    ScreenSession& operator=(const ScreenSession&) = delete;
+
+    core::Session& session() { return session_; }
+    core::ScreenId id() const { return id_; }
+    bool open() const { return session_.levelOf(id_).has_value(); }
+    int level() const { return session_.levelOf(id_).value(); }
+    // While it is open.
+    Screen& screen() { return dynamic_cast<Screen&>(session_.screen(level())); }
+    // A press of one of its buttons, passed on as a front-end passes it.
+    core::Changes click(core::Text button, core::Clock::Ticks now = {}) {
+        return session_.click(level(), screen().buttonIndex(button), now);
+    }
+    // The lessons the screen visited, in order.
+    const std::vector<core::Lesson>& visits() const { return visits_; }
+
+  private:
+    static Make defaultMake() {
+        if constexpr (std::is_constructible_v<Screen, core::Shell&>) {
+            return [](core::Shell& shell) { return std::make_unique<Screen>(shell); };
+        } else {
+            return {};
+        }
+    }
+
+    core::ScreenFactory factory() {
+        return {
+            .first = [this](core::Shell& shell) -> std::unique_ptr<core::Form> {
+                if (waiting_) {
+                    return std::make_unique<StandIn>(shell);
+                }
+                return make_(shell);
+            },
+            .visit = [this](core::Lesson lesson,
+                            core::Shell& shell) -> std::unique_ptr<core::Form> {
+                if (waiting_) {
+                    waiting_ = false;
+                    return make_(shell);
+                }
+                visits_.push_back(lesson);
+                return std::make_unique<StandIn>(shell);
+            },
+        };
+    }
+
+    Make make_;
+    bool waiting_;  // for the stand-in beneath to visit the screen under test
+    std::vector<core::Lesson> visits_;
+    core::Session session_;
+    core::ScreenId id_ = 0;
+};
+
+// Writes down what screens ask of the program around them, for the desktop's tests that open a
+// screen in a window of its own; the core's tests open theirs with a ScreenSession.
 class RecordingShell final : public core::Shell {
   public:
     std::vector<core::Lesson> visits;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/balance/form2.h"
+#include "core/balance/pictures/balance_pictures.h"
 #include "core/blackboard/answer_scripts.h"
 #include "core/blackboard/form3.h"
 #include "core/menu/form1.h"
@@ -22,6 +23,14 @@ using balance::Fruit;
 using balance::Mode;
 using balance::Pan;
 using balance::Tilt;
+using balance::pictures::kGreyMelon;
+using balance::pictures::kGreyWatermelon;
+using balance::pictures::kLeftUp;
+using balance::pictures::kLevel;
+using balance::pictures::kMelon;
+using balance::pictures::kRightUp;
+using balance::pictures::kSlightlyTilted;
+using balance::pictures::kWatermelon;
 using core::Picture;
 
 std::string quoted(const std::string& text) {
@@ -83,19 +92,18 @@ const std::array<std::set<int>, balance::kModeCount> kReachableCounts{{
     {1, 2, 4, 8},
 }};
 
-constexpr std::array<Picture, balance::kTiltCount> kDrawingOfTilt{Picture::Level, Picture::RightUp,
-                                                                  Picture::LeftUp};
+constexpr std::array<Picture, balance::kTiltCount> kDrawingOfTilt{kLevel, kRightUp, kLeftUp};
 
 Picture pictureOf(Fruit fruit) {
     switch (fruit) {
         case Fruit::Watermelon:
-            return Picture::Watermelon;
+            return kWatermelon;
         case Fruit::GreyWatermelon:
-            return Picture::GreyWatermelon;
+            return kGreyWatermelon;
         case Fruit::Melon:
-            return Picture::Melon;
+            return kMelon;
         case Fruit::GreyMelon:
-            return Picture::GreyMelon;
+            return kGreyMelon;
         case Fruit::None:
             break;
     }
@@ -103,19 +111,14 @@ Picture pictureOf(Fruit fruit) {
 }
 
 std::string drawingName(Picture picture) {
-    switch (picture) {
-        case Picture::None:
-            return "no drawing";
-        case Picture::Level:
-            return "level";
-        case Picture::SlightlyTilted:
-            return "slightly tilted";
-        case Picture::RightUp:
-            return "right up";
-        case Picture::LeftUp:
-            return "left up";
-        default:
-            break;
+    const std::pair<Picture, const char*> names[]{
+        {Picture::None, "no drawing"}, {kLevel, "level"},    {kSlightlyTilted, "slightly tilted"},
+        {kRightUp, "right up"},        {kLeftUp, "left up"},
+    };
+    for (const auto& [named, name] : names) {
+        if (named == picture) {
+            return name;
+        }
     }
     return "a fruit icon";
 }

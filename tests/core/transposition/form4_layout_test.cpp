@@ -43,8 +43,8 @@ const core::Shape& shapeNamed(const Form4& form, const std::string& name) {
 
 class Form4Layout : public ::testing::Test {
   protected:
-    testsupport::RecordingShell shell;
-    Form4 form{shell};
+    testsupport::ScreenSession<Form4> visit{testsupport::Opened::Visited};
+    const Form4& form = visit.screen();
 };
 
 TEST_F(Form4Layout, CaptionsAreByteExact) {

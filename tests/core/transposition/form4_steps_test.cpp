@@ -51,18 +51,21 @@ std::string readRow(const Form4& form, const std::string& array, std::size_t cou
     return out;
 }
 
-// Presses buttons by their numbers, "2 5 8" for Command2, Command5, Command8; "Esc" presses
-// the screen's cancel button.
-void press(Form4& form, const std::string& presses) {
+using Visit = testsupport::ScreenSession<Form4>;
+
+// Presses buttons by their numbers, "2 5 8" for Command2, Command5, Command8, as a front-end
+// passes them on; "Esc" is the key, which presses the screen's cancel button.
+void press(Visit& visit, const std::string& presses) {
     std::istringstream words(presses);
     std::string word;
     while (words >> word) {
         if (word == "Esc") {
-            ASSERT_TRUE(form.cancelButton().has_value());
-            form.click(*form.cancelButton());
+            ASSERT_TRUE(visit.screen().cancelButton().has_value());
+            visit.session().key(visit.level(), core::Key::Escape, {});
         } else {
-            form.click("Command" + word);
+            visit.click("Command" + word);
         }
+        ASSERT_TRUE(visit.open()) << "after " << word;
     }
 }
 
@@ -115,13 +118,13 @@ class Presses : public ::testing::TestWithParam<Sequence> {
   protected:
     core::EmTextMetrics metrics;
     core::ServicesOverride services{{nullptr, nullptr, &metrics}};
-    testsupport::RecordingShell shell;
-    Form4 form{shell};
+    Visit visit{testsupport::Opened::Visited};
+    Form4& form = visit.screen();
 };
 
 TEST_P(Presses, LeaveTheBoxesAsThePupilReadsThem) {
     const Sequence& s = GetParam();
-    press(form, s.presses);
+    ASSERT_NO_FATAL_FAILURE(press(visit, s.presses));
 
     EXPECT_EQ(form.reidaiValue(), s.reidai);
     EXPECT_EQ(readRow(form, "Picture1", transposition::kExampleRowBoxes), s.exampleRow);
@@ -129,13 +132,12 @@ TEST_P(Presses, LeaveTheBoxesAsThePupilReadsThem) {
     EXPECT_EQ(readRow(form, "Picture3", transposition::kIntermediateRowBoxes), s.intermediate);
     EXPECT_EQ(readRow(form, "Picture4", transposition::kCollectedRowBoxes), s.collected);
     EXPECT_EQ(read(form.box("Picture5")), s.definition);
-    EXPECT_EQ(shell.unloads, 0);
 }
 
 // Each term stands alone at its box's top-left corner, and a coloured print leaves its box
 // printing in its own colour again.
 TEST_P(Presses, WriteEachTermAtTheCornerAndLeaveTheBoxColourAsItWas) {
-    press(form, GetParam().presses);
+    ASSERT_NO_FATAL_FAILURE(press(visit, GetParam().presses));
 
     for (const core::Box& box : form.boxes()) {
         SCOPED_TRACE(box.name());
@@ -151,7 +153,7 @@ TEST_P(Presses, WriteEachTermAtTheCornerAndLeaveTheBoxColourAsItWas) {
 // The sentence of the definition box runs on along its first line, and each line starts at the
 // left edge one line below the last.
 TEST_P(Presses, RunTheDefinitionSentenceOnAlongItsLine) {
-    press(form, GetParam().presses);
+    ASSERT_NO_FATAL_FAILURE(press(visit, GetParam().presses));
 
     const core::Box& box = form.box("Picture5");
     int row = 0;
@@ -170,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(Form4, Presses, ::testing::ValuesIn(kSequences),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Form4Visit, OpensWithNoExampleAndEveryBoxEmpty) {
-    testsupport::RecordingShell shell;
-    const Form4 form(shell);
+    Visit visit{testsupport::Opened::Visited};
+    const Form4& form = visit.screen();
     EXPECT_EQ(form.reidaiValue(), 0);
     for (const core::Box& box : form.boxes()) {
         EXPECT_TRUE(box.runs().empty()) << box.name();
@@ -181,16 +183,18 @@ TEST(Form4Visit, OpensWithNoExampleAndEveryBoxEmpty) {
 
 // Enter or Space at open presses the focused button, which returns to the menu.
 TEST(Form4Visit, TheButtonFocusedAtOpenReturnsToTheMenuOnce) {
-    testsupport::RecordingShell shell;
-    Form4 form(shell);
+    Visit visit{testsupport::Opened::Visited};
+    const Form4& form = visit.screen();
     ASSERT_EQ(form.focusAtOpen().kind, core::ControlKind::Button);
     EXPECT_EQ(form.nameOf(form.focusAtOpen()), "Command1");
 
-    form.click(form.focusAtOpen().index);
+    const core::Changes changes =
+        visit.session().click(visit.level(), form.focusAtOpen().index, {});
 
-    EXPECT_EQ(shell.unloads, 1);
-    EXPECT_EQ(shell.ends, 0);
-    EXPECT_TRUE(shell.visits.empty());
+    EXPECT_EQ(changes.closed, std::vector<core::ScreenId>{visit.id()});
+    EXPECT_FALSE(changes.ended);
+    EXPECT_EQ(visit.session().levels(), 1);
+    EXPECT_TRUE(visit.visits().empty());
 }
 
 }  // namespace

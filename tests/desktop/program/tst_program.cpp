@@ -2,6 +2,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "core/balance/pictures/balance_pictures.h"
 #include "desktop/program.h"
 #include "tests/desktop/support/screens.h"
 
@@ -270,11 +271,12 @@ class ProgramTest : public QObject {
         QTest::mouseClick(control(menu, u"Command1"_s), Qt::LeftButton);
         paints.reset();
 
+        using balance::pictures::kLevel;
+        using balance::pictures::kSlightlyTilted;
         using core::Picture;
-        const std::vector<Picture> alternating{
-            Picture::SlightlyTilted, Picture::Level, Picture::SlightlyTilted, Picture::Level,
-            Picture::SlightlyTilted, Picture::Level, Picture::SlightlyTilted, Picture::Level,
-            Picture::SlightlyTilted, Picture::Level};
+        const std::vector<Picture> alternating{kSlightlyTilted, kLevel, kSlightlyTilted, kLevel,
+                                               kSlightlyTilted, kLevel, kSlightlyTilted, kLevel,
+                                               kSlightlyTilted, kLevel};
         QVERIFY(phases == alternating);
         QVERIFY(eachPaintedAtOnce);
         QVERIFY(!eventHandledMeanwhile);

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/balance/form2.h"
+#include "core/balance/pictures/balance_pictures.h"
 #include "core/blackboard/form3.h"
 #include "core/menu/form1.h"
 #include "core/menu/sample_equations.h"
@@ -350,7 +351,7 @@ const std::array<Broken, 11> kBroken{{
     {"drawing against the counts",
      [] {
          auto state = Alone<balance::Form2>({"Command5"}).state();
-         state.drawing = core::Picture::Level;
+         state.drawing = balance::pictures::kLevel;
          return reliability::checkBalance(state);
      },
      "balance shows level for counts 3 and 0"},

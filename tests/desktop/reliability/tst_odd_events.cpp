@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/balance/form2.h"
+#include "core/balance/pictures/balance_pictures.h"
 #include "core/blackboard/form3.h"
 #include "desktop/program.h"
 #include "desktop/runtime/controls.h"
@@ -356,7 +357,7 @@ class OddEventsTest : public QObject {
                               u"read-out after 20 phases"_s, u"left 1 after 20 phases"_s}));
         QCOMPARE(int(balance.form.hidariKosuValue()), 4);
         QCOMPARE(int(balance.form.migiKosuValue()), 3);
-        QCOMPARE(balance.form.box("Picture1").picture(), core::Picture::RightUp);
+        QCOMPARE(balance.form.box("Picture1").picture(), balance::pictures::kRightUp);
         QVERIFY(balance.form.box("Picture15").runs().empty());
         QCOMPARE(balance.caption(), rt::toQString(balance::kAddLeftOneSuccess));
         QCOMPARE(balance.check(), QString());

@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "core/balance/pictures/balance_pictures.h"
 #include "desktop/runtime/pictures.h"
 #include "tests/desktop/support/screens.h"
 
@@ -11,6 +12,9 @@ using desktoptest::OpenScreen;
 using namespace Qt::StringLiterals;
 
 namespace {
+
+using balance::pictures::kGreyWatermelon;
+using balance::pictures::kWatermelon;
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kRgbMask = 0x00FFFFFF;
@@ -142,8 +146,8 @@ class BoxViewTest : public QObject {
             ++shown[box.picture()];
         }
         // Fourteen watermelons and four taken away in the slots, and one of each in the holders.
-        QCOMPARE(shown[core::Picture::Watermelon], 14 + 1);
-        QCOMPARE(shown[core::Picture::GreyWatermelon], 4 + 1);
+        QCOMPARE(shown[kWatermelon], 14 + 1);
+        QCOMPARE(shown[kGreyWatermelon], 4 + 1);
         QCOMPARE(shown[core::Picture::None], 6 * 9 - 18 + 1);
     }
 };

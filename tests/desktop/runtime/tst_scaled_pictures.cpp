@@ -1,11 +1,14 @@
 #include <QTest>
 #include <set>
 
+#include "core/balance/pictures/balance_pictures.h"
 #include "core/shared/controls.h"
 #include "desktop/runtime/box_view.h"
 #include "desktop/runtime/pictures.h"
 
 namespace {
+
+using balance::pictures::kLevel;
 
 // A borderless box of 7500 x 5625 twips, 500 x 375 pixels.
 const core::Twips kPlace{0, 0, 7500, 5625};
@@ -21,12 +24,12 @@ class ScaledPicturesTest : public QObject {
     void drawingsStayCrisp() {
         QCOMPARE(qEnvironmentVariable("QT_SCALE_FACTOR"), QStringLiteral("2"));
         core::Box model("Picture1", kPlace, {}, core::kOnWindow);
-        model.setPicture(core::Picture::Level);
+        model.setPicture(kLevel);
         rt::BoxView view(nullptr, model);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
 
-        const QImage& drawing = rt::image(core::Picture::Level);
+        const QImage& drawing = rt::image(kLevel);
         const QImage shot = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.size(), drawing.size() * kScale);
         std::set<QRgb> drawn;

@@ -2,9 +2,13 @@
 #include <QTest>
 #include <functional>
 
+#include "core/balance/pictures/balance_pictures.h"
 #include "desktop/runtime/pictures.h"
 #include "tests/desktop/support/screens.h"
 
+using balance::pictures::kLevel;
+using balance::pictures::kSlightlyTilted;
+using balance::pictures::kWatermelon;
 using core::Picture;
 using desktoptest::OpenScreen;
 using namespace Qt::StringLiterals;
@@ -113,14 +117,14 @@ class BalanceRealWindowTest : public QObject {
 
         QCOMPARE(during.size(), std::size_t{kGrabsDuringAnimation});
         QCOMPARE(during[0].size(), s.window.boxView("Picture1")->container()->size());
-        QCOMPARE(drawingMismatches(s.window, during[0], Picture::SlightlyTilted), 0);
-        QCOMPARE(drawingMismatches(s.window, during[1], Picture::Level), 0);
+        QCOMPARE(drawingMismatches(s.window, during[0], kSlightlyTilted), 0);
+        QCOMPARE(drawingMismatches(s.window, during[1], kLevel), 0);
 
         QCoreApplication::processEvents();
         QGuiApplication::sync();
         const QImage after = grabBalanceBox(s.window);
-        QCOMPARE(drawingMismatches(s.window, after, Picture::Level), 0);
-        const QImage& watermelon = rt::image(Picture::Watermelon);
+        QCOMPARE(drawingMismatches(s.window, after, kLevel), 0);
+        const QImage& watermelon = rt::image(kWatermelon);
         for (int grid : {4, 5}) {
             for (int i = 0; i < 9; ++i) {
                 const QString name = u"Picture%1(%2)"_s.arg(grid).arg(i);

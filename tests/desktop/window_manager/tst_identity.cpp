@@ -111,7 +111,7 @@ class IdentityTest : public QObject {
         const QRect band(0, size * 3 / 10, size, size * 4 / 10);
         QSet<QRgb> shown = colours(icon, band);
         QVERIFY(std::any_of(shown.begin(), shown.end(), dark));
-        const core::PixelBuffer& drawing = balance::pictures::pixels(core::Picture::Level);
+        const core::PixelBuffer& drawing = balance::pictures::pixels(balance::pictures::kLevel);
         // From half the height of the drawing's balance (275 pixels) up, the drawing shrinks
         // by dropping whole pixels.
         constexpr int kSharpFrom = 137;

@@ -13,6 +13,10 @@
 namespace {
 
 using balance::pictures::Grid;
+using balance::pictures::kLeftUp;
+using balance::pictures::kLevel;
+using balance::pictures::kRightUp;
+using balance::pictures::kSlightlyTilted;
 using core::Picture;
 using pixelprobes::Area;
 using pixelprobes::at;
@@ -79,10 +83,10 @@ struct NamedDrawing {
     const char* name;
 };
 
-constexpr std::array<NamedDrawing, 4> kDrawings{{{Picture::Level, "level"},
-                                                 {Picture::SlightlyTilted, "slightly tilted"},
-                                                 {Picture::RightUp, "right-up"},
-                                                 {Picture::LeftUp, "left-up"}}};
+constexpr std::array<NamedDrawing, 4> kDrawings{{{kLevel, "level"},
+                                                 {kSlightlyTilted, "slightly tilted"},
+                                                 {kRightUp, "right-up"},
+                                                 {kLeftUp, "left-up"}}};
 
 struct Probe {
     const char* what;
@@ -223,14 +227,14 @@ struct PanRow {
 
 // clang-format off
 constexpr PanRow kPans[] = {
-    {"level, left",             Picture::Level,          {255, 2625, 2625, 3855},  390,  2490, 3720, Grid::Picture4, {480, 2295, 2640, 3735},   2295, 1},
-    {"level, right",            Picture::Level,          {4920, 7290, 2580, 3810}, 5055, 7155, 3675, Grid::Picture5, {5160, 6975, 2640, 3735}, 7095, 4},
-    {"slightly tilted, left",   Picture::SlightlyTilted, {150, 2520, 2490, 3720},  285,  2385, 3585, Grid::Picture4, {480, 2295, 2640, 3735},   2295, 9},
-    {"slightly tilted, right",  Picture::SlightlyTilted, {4950, 7320, 2595, 3840}, 5085, 7185, 3705, Grid::Picture5, {5160, 6975, 2640, 3735}, 7095, 2},
-    {"right-up, left lowered",  Picture::RightUp,        {615, 2985, 4380, 5610},  750,  2850, 5475, Grid::Picture8, {960, 2775, 4440, 5535},   2775, 4},
-    {"right-up, right raised",  Picture::RightUp,        {4275, 6645, 15, 1260},   4410, 6510, 1125, Grid::Picture9, {4560, 6375, 120, 1215},   6375, 6},
-    {"left-up, left raised",    Picture::LeftUp,         {900, 3270, 30, 1275},    1035, 3135, 1140, Grid::Picture6, {1200, 3015, 120, 1215},   3015, 5},
-    {"left-up, right lowered",  Picture::LeftUp,         {4575, 6945, 4380, 5610}, 4710, 6810, 5475, Grid::Picture7, {4800, 6615, 4440, 5535}, 6615, 4},
+    {"level, left",             kLevel,          {255, 2625, 2625, 3855},  390,  2490, 3720, Grid::Picture4, {480, 2295, 2640, 3735},   2295, 1},
+    {"level, right",            kLevel,          {4920, 7290, 2580, 3810}, 5055, 7155, 3675, Grid::Picture5, {5160, 6975, 2640, 3735}, 7095, 4},
+    {"slightly tilted, left",   kSlightlyTilted, {150, 2520, 2490, 3720},  285,  2385, 3585, Grid::Picture4, {480, 2295, 2640, 3735},   2295, 9},
+    {"slightly tilted, right",  kSlightlyTilted, {4950, 7320, 2595, 3840}, 5085, 7185, 3705, Grid::Picture5, {5160, 6975, 2640, 3735}, 7095, 2},
+    {"right-up, left lowered",  kRightUp,        {615, 2985, 4380, 5610},  750,  2850, 5475, Grid::Picture8, {960, 2775, 4440, 5535},   2775, 4},
+    {"right-up, right raised",  kRightUp,        {4275, 6645, 15, 1260},   4410, 6510, 1125, Grid::Picture9, {4560, 6375, 120, 1215},   6375, 6},
+    {"left-up, left raised",    kLeftUp,         {900, 3270, 30, 1275},    1035, 3135, 1140, Grid::Picture6, {1200, 3015, 120, 1215},   3015, 5},
+    {"left-up, right lowered",  kLeftUp,         {4575, 6945, 4380, 5610}, 4710, 6810, 5475, Grid::Picture7, {4800, 6615, 4440, 5535}, 6615, 4},
 };
 // clang-format on
 
@@ -246,18 +250,17 @@ int lastPixel(int edge) {
 }
 
 bool hangsLevel(Picture drawing) {
-    return drawing == Picture::Level || drawing == Picture::SlightlyTilted;
+    return drawing == kLevel || drawing == kSlightlyTilted;
 }
 
 std::array<Grid, 2> gridsShownWith(Picture drawing) {
-    switch (drawing) {
-        case Picture::RightUp:
-            return {Grid::Picture8, Grid::Picture9};
-        case Picture::LeftUp:
-            return {Grid::Picture6, Grid::Picture7};
-        default:
-            return {Grid::Picture4, Grid::Picture5};
+    if (drawing == kRightUp) {
+        return {Grid::Picture8, Grid::Picture9};
     }
+    if (drawing == kLeftUp) {
+        return {Grid::Picture6, Grid::Picture7};
+    }
+    return {Grid::Picture4, Grid::Picture5};
 }
 
 TEST(BalanceDrawings, SizeAndSevenColours) {
@@ -404,8 +407,8 @@ TEST(BalanceDrawings, LowerBeamEndUnderTheTopCornerSlot) {
         int otherStringSlot;
     };
     const Case cases[] = {
-        {"right-up, Picture8(8)", Picture::RightUp, Grid::Picture8, 8, 7},
-        {"left-up, Picture7(6)", Picture::LeftUp, Grid::Picture7, 6, 7},
+        {"right-up, Picture8(8)", kRightUp, Grid::Picture8, 8, 7},
+        {"left-up, Picture7(6)", kLeftUp, Grid::Picture7, 6, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -429,7 +432,7 @@ TEST(BalanceDrawings, BlankHolderSquare) {
     for (const NamedDrawing& d : kDrawings) {
         SCOPED_TRACE(d.name);
         const core::PixelBuffer& picture = image(d.picture);
-        const int fewestString = d.picture == Picture::SlightlyTilted ? 1 : 0;
+        const int fewestString = d.picture == kSlightlyTilted ? 1 : 0;
         const int string = count(picture, square, kString);
         EXPECT_EQ(count(picture, square, kGround) + string, square.width() * square.height());
         EXPECT_GE(string, fewestString);
@@ -446,8 +449,8 @@ TEST(BalanceDrawings, RaisedPanStubs) {
         int right;
     };
     const Case cases[] = {
-        {"right-up, right pan", Picture::RightUp, 285, 442},
-        {"left-up, left pan", Picture::LeftUp, 60, 217},
+        {"right-up, right pan", kRightUp, 285, 442},
+        {"left-up, left pan", kLeftUp, 60, 217},
     };
     constexpr int kStubReach = 14;
     for (const Case& c : cases) {
@@ -475,8 +478,8 @@ TEST(BalanceDrawings, SlackString) {
         int innerWall;
     };
     const Case cases[] = {
-        {"right-up, left pan", Picture::RightUp, 41, 1, 190},
-        {"left-up, right pan", Picture::LeftUp, 454, -1, 305},
+        {"right-up, left pan", kRightUp, 41, 1, 190},
+        {"left-up, right pan", kLeftUp, 454, -1, 305},
     };
     constexpr int kWallTop = 292;
     constexpr int kAFewRows = 12;
@@ -516,11 +519,11 @@ TEST(BalanceDrawings, StringsFivePixelsThick) {
         int toRow;
     };
     const Case cases[] = {
-        {"level, left pan's left string", Picture::Level, 60, 140, 165},
-        {"level, right pan's right string", Picture::Level, 444, 135, 165},
-        {"slightly tilted, left pan's right string", Picture::SlightlyTilted, 127, 135, 160},
-        {"right-up, slack string", Picture::RightUp, 80, 270, 291},
-        {"left-up, slack string", Picture::LeftUp, 420, 270, 291},
+        {"level, left pan's left string", kLevel, 60, 140, 165},
+        {"level, right pan's right string", kLevel, 444, 135, 165},
+        {"slightly tilted, left pan's right string", kSlightlyTilted, 127, 135, 160},
+        {"right-up, slack string", kRightUp, 80, 270, 291},
+        {"left-up, slack string", kLeftUp, 420, 270, 291},
     };
     constexpr int kThinnest = 5;
     constexpr int kThickest = 7;

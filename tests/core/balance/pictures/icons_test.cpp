@@ -11,6 +11,10 @@
 namespace {
 
 using balance::pictures::Grid;
+using balance::pictures::kGreyMelon;
+using balance::pictures::kGreyWatermelon;
+using balance::pictures::kMelon;
+using balance::pictures::kWatermelon;
 using core::Picture;
 using pixelprobes::Area;
 using pixelprobes::at;
@@ -109,10 +113,10 @@ TEST(BalanceIcons, SizeInASlot) {
         int whiteRows;
     };
     const Case cases[] = {
-        {{Picture::Watermelon, "watermelon"}, 40, 21, 1, 4},
-        {{Picture::GreyWatermelon, "grey watermelon"}, 40, 21, 1, 4},
-        {{Picture::Melon, "melon"}, 37, 21, 4, 4},
-        {{Picture::GreyMelon, "grey melon"}, 37, 21, 4, 4},
+        {{kWatermelon, "watermelon"}, 40, 21, 1, 4},
+        {{kGreyWatermelon, "grey watermelon"}, 40, 21, 1, 4},
+        {{kMelon, "melon"}, 37, 21, 4, 4},
+        {{kGreyMelon, "grey melon"}, 37, 21, 4, 4},
     };
     const Area slot = pixelprobes::toPixels(balance::pictures::slotPlace(Grid::Picture4, 0));
     for (const Case& c : cases) {
@@ -135,14 +139,14 @@ TEST(BalanceIcons, Outline) {
         Area crown;  // null: nothing above the body
     };
     constexpr Area kSlice = Area::corners(1, 2, 38, 18);
-    constexpr Area kMelon = Area::corners(0, 0, 36, 20);
+    constexpr Area kWholeMelon = Area::corners(0, 0, 36, 20);
     constexpr Area kBody = Area::corners(0, 6, 32, 20);
     constexpr Area kCrown = Area::corners(22, 0, 36, 5);
     const Case cases[] = {
-        {{Picture::Watermelon, "watermelon"}, kSlice, kSlice, {}},
-        {{Picture::GreyWatermelon, "grey watermelon"}, kSlice, kSlice, {}},
-        {{Picture::Melon, "melon"}, kMelon, kBody, kCrown},
-        {{Picture::GreyMelon, "grey melon"}, kMelon, kBody, kCrown},
+        {{kWatermelon, "watermelon"}, kSlice, kSlice, {}},
+        {{kGreyWatermelon, "grey watermelon"}, kSlice, kSlice, {}},
+        {{kMelon, "melon"}, kWholeMelon, kBody, kCrown},
+        {{kGreyMelon, "grey melon"}, kWholeMelon, kBody, kCrown},
     };
     constexpr int kAboveTheBody = 3;
     for (const Case& c : cases) {
@@ -166,10 +170,10 @@ TEST(BalanceIcons, MainColours) {
         std::vector<core::Rgb> present;
     };
     const Case cases[] = {
-        {{Picture::Watermelon, "watermelon"}, {kFleshRed, kBandYellow, kDarkGreen, kSeedBlack}},
-        {{Picture::GreyWatermelon, "grey watermelon"}, {kDarkGrey, kLightGrey}},
-        {{Picture::Melon, "melon"}, {kBodyGreen, kNetYellow, kDarkGreen}},
-        {{Picture::GreyMelon, "grey melon"}, {kLightGrey, kDarkGrey}},
+        {{kWatermelon, "watermelon"}, {kFleshRed, kBandYellow, kDarkGreen, kSeedBlack}},
+        {{kGreyWatermelon, "grey watermelon"}, {kDarkGrey, kLightGrey}},
+        {{kMelon, "melon"}, {kBodyGreen, kNetYellow, kDarkGreen}},
+        {{kGreyMelon, "grey melon"}, {kLightGrey, kDarkGrey}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.icon.name);
@@ -184,8 +188,8 @@ TEST(BalanceIcons, MainColours) {
 TEST(BalanceIcons, GreyIconsHaveNoColour) {
     constexpr int kFaint = 16;
     constexpr int kDarkestGrey = 128;
-    for (const NamedIcon& c : {NamedIcon{Picture::GreyWatermelon, "grey watermelon"},
-                               NamedIcon{Picture::GreyMelon, "grey melon"}}) {
+    for (const NamedIcon& c :
+         {NamedIcon{kGreyWatermelon, "grey watermelon"}, NamedIcon{kGreyMelon, "grey melon"}}) {
         SCOPED_TRACE(c.name);
         const core::PixelBuffer& picture = image(c.icon);
         for (int y = 0; y < picture.height(); ++y) {
@@ -204,7 +208,7 @@ TEST(BalanceIcons, GreyIconsHaveNoColour) {
 
 // About ten black seeds of one to three pixels.
 TEST(BalanceIcons, WatermelonSeeds) {
-    const std::vector<int> seeds = groups(image(Picture::Watermelon), kSeedBlack);
+    const std::vector<int> seeds = groups(image(kWatermelon), kSeedBlack);
     EXPECT_GE(seeds.size(), 8u);
     EXPECT_LE(seeds.size(), 12u);
     for (int size : seeds) {
@@ -214,7 +218,7 @@ TEST(BalanceIcons, WatermelonSeeds) {
 }
 
 TEST(BalanceIcons, MelonShading) {
-    const core::PixelBuffer& melon = image(Picture::Melon);
+    const core::PixelBuffer& melon = image(kMelon);
     EXPECT_GT(count(melon, Area::corners(0, 6, 6, 17), kDarkGreen), 0) << "left side";
     EXPECT_GT(count(melon, Area::corners(4, 3, 14, 8), kDarkGreen), 0) << "top left";
     EXPECT_GT(count(melon, Area::corners(22, 0, 36, 5), kDarkGreen), 0) << "stem and leaf";
@@ -226,10 +230,9 @@ TEST(BalanceIcons, InBetweenShadesOnlyAtTheRim) {
         std::vector<core::Rgb> colours;
     };
     const Case cases[] = {
-        {{Picture::Watermelon, "watermelon"},
-         {kWhite, kFleshRed, kBandYellow, kDarkGreen, kSeedBlack}},
-        {{Picture::GreyWatermelon, "grey watermelon"}, {kWhite, kDarkGrey, kLightGrey}},
-        {{Picture::GreyMelon, "grey melon"}, {kWhite, kDarkGrey, kLightGrey}},
+        {{kWatermelon, "watermelon"}, {kWhite, kFleshRed, kBandYellow, kDarkGreen, kSeedBlack}},
+        {{kGreyWatermelon, "grey watermelon"}, {kWhite, kDarkGrey, kLightGrey}},
+        {{kGreyMelon, "grey melon"}, {kWhite, kDarkGrey, kLightGrey}},
     };
     constexpr int kAFew = 40;
     for (const Case& c : cases) {

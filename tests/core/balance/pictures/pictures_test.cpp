@@ -7,6 +7,14 @@
 
 namespace {
 
+using balance::pictures::kGreyMelon;
+using balance::pictures::kGreyWatermelon;
+using balance::pictures::kLeftUp;
+using balance::pictures::kLevel;
+using balance::pictures::kMelon;
+using balance::pictures::kRightUp;
+using balance::pictures::kSlightlyTilted;
+using balance::pictures::kWatermelon;
 using core::Picture;
 
 // FNV-1a over every pixel's four bytes, lowest byte first.
@@ -32,7 +40,7 @@ TEST(BalancePictures, NoneIsEmpty) {
 }
 
 TEST(BalancePictures, DrawnOnceAndKept) {
-    for (int i = 1; i <= static_cast<int>(core::kPictureCount); ++i) {
+    for (int i = 1; i <= static_cast<int>(balance::pictures::kCount); ++i) {
         const auto picture = static_cast<Picture>(i);
         const core::PixelBuffer& first = balance::pictures::pixels(picture);
         const core::PixelBuffer& again = balance::pictures::pixels(picture);
@@ -49,15 +57,15 @@ TEST(BalancePictures, PixelsAreUnchanged) {
         const char* name;
         std::uint64_t fingerprint;
     };
-    const std::array<Case, core::kPictureCount> cases{{
-        {Picture::Level, "level", 0x27c9740e396c0f76ull},
-        {Picture::SlightlyTilted, "slightly tilted", 0xd5dfbc86de227136ull},
-        {Picture::RightUp, "right-up", 0x4a78bf6632c855c3ull},
-        {Picture::LeftUp, "left-up", 0xc9d68c02f7ee5212ull},
-        {Picture::Watermelon, "watermelon", 0x7efadc93e782281cull},
-        {Picture::GreyWatermelon, "grey watermelon", 0x18e400bff1cad6c3ull},
-        {Picture::Melon, "melon", 0xb0fe453145214fffull},
-        {Picture::GreyMelon, "grey melon", 0x6e4fcbd86949bf1full},
+    const std::array<Case, balance::pictures::kCount> cases{{
+        {kLevel, "level", 0x27c9740e396c0f76ull},
+        {kSlightlyTilted, "slightly tilted", 0xd5dfbc86de227136ull},
+        {kRightUp, "right-up", 0x4a78bf6632c855c3ull},
+        {kLeftUp, "left-up", 0xc9d68c02f7ee5212ull},
+        {kWatermelon, "watermelon", 0x7efadc93e782281cull},
+        {kGreyWatermelon, "grey watermelon", 0x18e400bff1cad6c3ull},
+        {kMelon, "melon", 0xb0fe453145214fffull},
+        {kGreyMelon, "grey melon", 0x6e4fcbd86949bf1full},
     }};
     for (const Case& c : cases) {
         EXPECT_EQ(fingerprint(balance::pictures::pixels(c.picture)), c.fingerprint) << c.name;
