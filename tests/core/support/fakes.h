@@ -60,6 +60,20 @@ class ScriptedRandom final : public core::Random {
     std::size_t next_ = 0;
 };
 
+// Measures as EmTextMetrics does, and writes down every text it was asked to measure.
+class RecordingMetrics final : public core::TextMetrics {
+  public:
+    std::vector<std::string> measured;
+
+    int advanceTwips(core::Text text, const core::FontSpec& font) override {
+        measured.emplace_back(text);
+        return em_.advanceTwips(text, font);
+    }
+
+  private:
+    core::EmTextMetrics em_;
+};
+
 // Writes down what screens ask of the program around them.
 class RecordingShell final : public core::Shell {
   public:
