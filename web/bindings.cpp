@@ -1,21 +1,23 @@
 // The program as the page sees it: the open screens with their controls and records, input,
-// timers and the timed phases, and the pictures' pixels.
+// timers and the timed phases, the pictures' pixels, and the values and enums that the page
+// lays the screens out with.
 #include <emscripten.h>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "core/menu/lessons.h"
 #include "core/pictures/pictures.h"
 #include "core/reading/readings.h"
+#include "core/shared/caption_lines.h"
 #include "core/shared/form.h"
 #include "core/shared/services.h"
 #include "core/shared/session.h"
@@ -35,19 +37,15 @@ using emscripten::val;
 
 constexpr double kNanosecondsPerMillisecond = 1e6;
 
-int pixelSize(double points) {
-    return static_cast<int>(std::lround(points * core::kTwipsPerPoint / core::kTwipsPerPixel));
-}
-
 class PageTextMetrics final : public core::TextMetrics {
   public:
     int advanceTwips(core::Text text, const core::FontSpec& font) override {
         if (text.empty()) {
             return 0;
         }
-        return core::toTwips(toushiki_measure_text(text.data(), static_cast<int>(text.size()),
-                                                   static_cast<int>(font.face),
-                                                   pixelSize(font.points), font.bold ? 1 : 0));
+        return core::toTwips(toushiki_measure_text(
+            text.data(), static_cast<int>(text.size()), static_cast<int>(font.face),
+            core::pointsToPixels(font.points), font.bold ? 1 : 0));
     }
 };
 
@@ -55,21 +53,24 @@ core::Clock::Ticks ticksOf(double ms) {
     return core::Clock::Ticks(static_cast<long long>(ms * kNanosecondsPerMillisecond));
 }
 
-val placeOf(const core::Twips& place) {
-    val out = val::object();
-    out.set("left", place.left);
-    out.set("top", place.top);
-    out.set("width", place.width);
-    out.set("height", place.height);
-    return out;
+// A control's font as the page sets it: the face by its number in Face, and the size it is
+// drawn at in pixels besides its points.
+struct PageFont {
+    int face = 0;
+    double points = 0;
+    int pixels = 0;
+    bool bold = false;
+};
+
+PageFont fontOf(const core::FontSpec& font) {
+    return {static_cast<int>(font.face), font.points, core::pointsToPixels(font.points), font.bold};
 }
 
-val fontOf(const core::FontSpec& font) {
-    val out = val::object();
-    out.set("face", static_cast<int>(font.face));
-    out.set("points", font.points);
-    out.set("pixels", pixelSize(font.points));
-    out.set("bold", font.bold);
+val linesOf(const std::vector<std::string>& lines) {
+    val out = val::array();
+    for (const std::string& line : lines) {
+        out.call<void>("push", line);
+    }
     return out;
 }
 
@@ -122,7 +123,8 @@ class Program final {
             val item = val::object();
             item.set("name", b.name);
             item.set("caption", std::string(b.caption));
-            item.set("place", placeOf(b.place));
+            item.set("lines", linesOf(core::buttonLines(b, core::textMetrics())));
+            item.set("place", b.place);
             item.set("font", fontOf(b.font));
             buttons.call<void>("push", item);
         }
@@ -132,7 +134,8 @@ class Program final {
             val item = val::object();
             item.set("name", l.name);
             item.set("caption", std::string(l.caption));
-            item.set("place", placeOf(l.place));
+            item.set("lines", linesOf(core::labelLines(l, core::textMetrics())));
+            item.set("place", l.place);
             item.set("font", fontOf(l.style.font));
             item.set("back", l.style.back);
             item.set("fore", l.style.fore);
@@ -144,7 +147,7 @@ class Program final {
         for (const core::Box& b : form.boxes()) {
             val item = val::object();
             item.set("name", b.name());
-            item.set("place", placeOf(b.place()));
+            item.set("place", b.place());
             item.set("font", fontOf(b.style().font));
             item.set("back", b.style().back);
             item.set("border", static_cast<int>(b.style().border));
@@ -159,7 +162,7 @@ class Program final {
         for (const core::Shape& s : form.shapes()) {
             val item = val::object();
             item.set("name", s.name);
-            item.set("place", placeOf(s.place));
+            item.set("place", s.place);
             item.set("rounded", s.style.kind == core::ShapeKind::RoundedRectangle);
             item.set("fill", s.style.fill);
             item.set("border", s.style.border);
@@ -205,7 +208,7 @@ class Program final {
             item.set("x", run.x);
             item.set("y", run.y);
             item.set("rgb", run.rgb);
-            item.set("pixels", pixelSize(run.points));
+            item.set("pixels", core::pointsToPixels(run.points));
             item.set("bold", run.bold);
             item.set("row", run.row());
             runs.call<void>("push", item);
@@ -345,6 +348,41 @@ val furigana(const std::string& text) {
 }
 
 }  // namespace web
+
+// What the page needs to know of the core besides the screens: the values it lays them out
+// with, and the enums that name the numbers in a description. A description carries those
+// numbers, not the enums' objects, so that it stays plain data: the menu's is written into the
+// page as JSON when it is built (tools/assemble.mjs), with these values beside it.
+EMSCRIPTEN_BINDINGS(toushiki_values) {
+    emscripten::enum_<core::ControlKind>("ControlKind")
+        .value("Button", core::ControlKind::Button)
+        .value("Label", core::ControlKind::Label)
+        .value("Box", core::ControlKind::Box)
+        .value("Shape", core::ControlKind::Shape);
+    emscripten::enum_<core::Face>("Face")
+        .value("Gothic", core::Face::Gothic)
+        .value("RoundGothic", core::Face::RoundGothic)
+        .value("Default", core::Face::Default);
+    emscripten::enum_<core::Border>("Border")
+        .value("None", core::Border::None)
+        .value("Sunken", core::Border::Sunken)
+        .value("Single", core::Border::Single);
+    emscripten::constant("twipsPerPixel", core::kTwipsPerPixel);
+    emscripten::constant("onWindow", core::kOnWindow);
+    emscripten::constant("clientWidthPixels", core::toPixels(core::kClientWidthTwips));
+    emscripten::constant("clientHeightPixels", core::toPixels(core::kClientHeightTwips));
+    emscripten::constant("cornerRadiusShare", core::kCornerRadiusShare);
+    emscripten::value_object<core::Twips>("Twips")
+        .field("left", &core::Twips::left)
+        .field("top", &core::Twips::top)
+        .field("width", &core::Twips::width)
+        .field("height", &core::Twips::height);
+    emscripten::value_object<web::PageFont>("Font")
+        .field("face", &web::PageFont::face)
+        .field("points", &web::PageFont::points)
+        .field("pixels", &web::PageFont::pixels)
+        .field("bold", &web::PageFont::bold);
+}
 
 EMSCRIPTEN_BINDINGS(toushiki) {
     emscripten::class_<web::Program>("Program")

@@ -42,6 +42,9 @@ struct Button {
     int container = kOnWindow;
 };
 
+// A label with a border has a single one, this many pixels wide on every side.
+inline constexpr int kLabelBorderPixels = 1;
+
 struct LabelStyle {
     Rgb back = kWhite;
     Rgb fore = kBlack;
@@ -57,6 +60,9 @@ struct Label {
     LabelStyle style;
     int container = kOnWindow;
 };
+
+// A rounded rectangle's corners: their radius is this share of the shape's shorter side.
+inline constexpr double kCornerRadiusShare = 0.12;
 
 struct ShapeStyle {
     ShapeKind kind = ShapeKind::Rectangle;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "core/shared/twips.h"
 
 namespace core {
@@ -21,6 +23,11 @@ struct FontSpec {
 // Lines are one em apart: a 24-point line is 480 twips.
 constexpr int lineHeightTwips(double points) {
     return static_cast<int>(points * kTwipsPerPoint);
+}
+
+// The size in whole pixels that both front-ends draw a face at, and so the width of its em.
+inline int pointsToPixels(double points) {
+    return static_cast<int>(std::lround(points * kTwipsPerPoint / kTwipsPerPixel));
 }
 
 }  // namespace core

@@ -1,11 +1,11 @@
 #include "desktop/runtime/controls.h"
 
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QRegularExpression>
+#include <string>
 #include <vector>
 
+#include "core/shared/caption_lines.h"
 #include "desktop/runtime/convert.h"
 #include "desktop/runtime/fonts.h"
 
@@ -13,32 +13,12 @@ namespace rt {
 
 namespace {
 
-// Room that a button's bevel and padding take from its caption's width.
-constexpr int kButtonPaddingPixels = 8;
-constexpr double kCornerRadiusShare = 0.12;
-
-QString wrapAtSpaces(const QString& caption, const QFont& font, int width) {
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(caption) <= width || !caption.contains(QLatin1Char(' '))) {
-        return caption;
+QString joinLines(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines) {
+        out << QString::fromStdString(line);
     }
-    // Words keep the run of spaces before them, so a line measures as it shows; the spaces at
-    // a break are dropped.
-    static const QRegularExpression spacedWord(QStringLiteral("( *)([^ ]+)"));
-    QStringList lines;
-    QString line;
-    for (const QRegularExpressionMatch& match : spacedWord.globalMatch(caption)) {
-        const QString word = match.captured(2);
-        const QString candidate = line.isEmpty() ? word : line + match.captured(1) + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
-            lines << line;
-            line = word;
-        } else {
-            line = candidate;
-        }
-    }
-    lines << line;
-    return lines.join(QLatin1Char('\n'));
+    return out.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -51,7 +31,8 @@ Button::Button(QWidget* parent, const core::Button& model)
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
-    setText(wrapAtSpaces(caption_, this->font(), width() - kButtonPaddingPixels));
+    QtTextMetrics metrics;
+    setText(joinLines(core::buttonLines(model, metrics)));
     setAccessibleName(caption_);
 }
 
@@ -79,6 +60,10 @@ void setBackground(QWidget* widget, QRgb colour) {
 }
 
 Label::Label(QWidget* parent, const core::Label& model) : QLabel(toQString(model.caption), parent) {
+    QtTextMetrics metrics;
+    for (const std::string& line : core::labelLines(model, metrics)) {
+        lines_ << QString::fromStdString(line);
+    }
     const core::LabelStyle& style = model.style;
     setObjectName(QString::fromStdString(model.name));
     setFont(makeFont(style.font));
@@ -93,36 +78,8 @@ Label::Label(QWidget* parent, const core::Label& model) : QLabel(toQString(model
     setPalette(palette);
     if (style.border) {
         setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        setLineWidth(1);
+        setLineWidth(core::kLabelBorderPixels);
     }
-}
-
-QStringList Label::wrappedLines() const {
-    const QFontMetrics metrics(font());
-    const int width = contentsRect().width();
-    QStringList lines;
-    QString line;
-    int lineWidth = 0;
-    for (const QChar c : text()) {
-        const int advance = metrics.horizontalAdvance(c);
-        if (!line.isEmpty() && lineWidth + advance > width) {
-            const qsizetype space = line.lastIndexOf(QLatin1Char(' '));
-            if (space > 0) {
-                lines << line.left(space);
-                line = line.mid(space + 1);
-            } else {
-                lines << line;
-                line.clear();
-            }
-            lineWidth = metrics.horizontalAdvance(line);
-        }
-        line += c;
-        lineWidth += advance;
-    }
-    if (!line.isEmpty()) {
-        lines << line;
-    }
-    return lines;
 }
 
 void Label::paintEvent(QPaintEvent*) {
@@ -134,7 +91,7 @@ void Label::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::WindowText));
     const int em = font().pixelSize();
     int top = area.top();
-    for (const QString& line : wrappedLines()) {
+    for (const QString& line : lines_) {
         painter.drawText(QPoint(area.left(), top + static_cast<int>(em * kEmAscent)), line);
         top += em;
     }
@@ -158,7 +115,7 @@ void Shape::paintEvent(QPaintEvent*) {
     const QRectF inner = QRectF(rect()).adjusted(w / 2.0, w / 2.0, -w / 2.0, -w / 2.0);
     if (style_.kind == core::ShapeKind::RoundedRectangle) {
         painter.setRenderHint(QPainter::Antialiasing);
-        const double radius = std::min(inner.width(), inner.height()) * kCornerRadiusShare;
+        const double radius = std::min(inner.width(), inner.height()) * core::kCornerRadiusShare;
         painter.drawRoundedRect(inner, radius, radius);
     } else {
         painter.drawRect(inner);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 
 #include "core/shared/controls.h"
@@ -33,11 +34,13 @@ class Label : public QLabel {
 
   public:
     Label(QWidget* parent, const core::Label& model);
-    // The caption as it breaks into lines at the label's width.
-    QStringList wrappedLines() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // The caption as it breaks into lines at the label's width.
+    QStringList lines_;
 };
 
 // A filled rectangle drawn beneath the controls that lie on it; it takes no input.

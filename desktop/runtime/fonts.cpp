@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <array>
-#include <cmath>
 #include <optional>
 
 #include "desktop/runtime/convert.h"
@@ -22,10 +21,6 @@ QStringList familiesFor(core::Face face) {
     }
     return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
             QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
-}
-
-int pointsToPixels(double points) {
-    return static_cast<int>(std::lround(points * core::kTwipsPerPoint / core::kTwipsPerPixel));
 }
 
 namespace {
@@ -61,7 +56,7 @@ QFont makeFont(const core::FontSpec& request) {
         font.setFamilies(installed);
         font.setStyleStrategy(QFont::NoFontMerging);
     }
-    font.setPixelSize(pointsToPixels(request.points));
+    font.setPixelSize(core::pointsToPixels(request.points));
     // The screens' text is large (16 to 92 pixels) and grid-fitting it gains nothing visible,
     // while hinting a CJK face pulls most of its file into memory: about 1.5 MiB per face.
     font.setHintingPreference(QFont::PreferNoHinting);

@@ -11,9 +11,6 @@ namespace rt {
 // Families asked for, best first; Qt takes the first one installed.
 QStringList familiesFor(core::Face face);
 
-// Pixel size for a point size at 20 twips per point and 15 twips per pixel.
-int pointsToPixels(double points);
-
 // Text is laid out in lines one em apart. CJK faces put the em box from 0.88 em above the
 // baseline to 0.12 em below it, whatever their own ascent and line spacing.
 inline constexpr double kEmAscent = 0.88;

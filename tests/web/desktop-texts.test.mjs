@@ -1,5 +1,6 @@
 // The same press sequences through the page and through the core built natively, as the
-// desktop runs it: every box of the screen on top shows the same text.
+// desktop runs it: every box of the screen on top shows the same text, and every button and
+// label the same lines, as the core breaks their captions.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
@@ -19,6 +20,20 @@ const sequences = readFileSync(join(native, 'press_sequences.txt'), 'utf8')
     const [name, presses] = line.split(':');
     return { name: name.trim(), presses: presses.trim().split(/\s+/) };
   });
+
+// Each button's and label's caption on the screen on top, in the lines the page shows.
+function captionLines(page) {
+  return page.evaluate(() => {
+    const form = document.querySelector('#stage > .form:last-child');
+    const lines = (element) =>
+      element.tagName === 'BUTTON'
+        ? element.textContent
+        : [...element.children].map((line) => line.textContent).join('\n');
+    return Object.fromEntries(
+      [...form.querySelectorAll('button, .label')].map((e) => [e.dataset.name, lines(e)]),
+    );
+  });
+}
 
 let expected;
 let browser;
@@ -49,6 +64,7 @@ for (const { name, presses } of sequences) {
     assert.equal(top.caption, want.caption);
     const boxes = Object.fromEntries(top.boxes.map((box) => [box.name, box.shown]));
     assert.deepEqual(boxes, want.boxes);
+    assert.deepEqual(await captionLines(page), want.captions);
     assert.deepEqual(errors, []);
     await context.close();
   });

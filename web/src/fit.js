@@ -3,9 +3,12 @@
 //
 // The support panel, while it is open, takes its room first: beside the stage in a landscape
 // window, below it in a portrait one, and over the stage where the window is too small to share.
+//
+// The stage is the core's client area, whose size the page was written with (src/constants.js).
 (() => {
-  const STAGE_WIDTH = 792;
-  const STAGE_HEIGHT = 573;
+  const core = JSON.parse(document.getElementById('constants')?.textContent ?? '{}');
+  const STAGE_WIDTH = core.clientWidthPixels;
+  const STAGE_HEIGHT = core.clientHeightPixels;
   const CAPTION_BAR_HEIGHT = 28;
   const PANEL_SHARE_BESIDE = 0.34;
   const PANEL_MIN_WIDTH = 300;

@@ -1,5 +1,6 @@
 // The program: WebAssembly embedded in the page, compressed (zlib) and in base64, and started by
 // the loader the compiler writes (createToushiki, which the page puts in the same script).
+import { constantsOf, useConstants } from './constants.js';
 import { measureText } from './fonts.js';
 import { inflate } from './inflate.js';
 
@@ -57,6 +58,12 @@ export function loadProgram() {
         return {};
       },
       measureText,
-    }).then(settle, () => settle(null));
+    })
+      .then((module) => {
+        // The same values as the page was written with; from now on they come from the program.
+        useConstants(constantsOf(module));
+        return module;
+      })
+      .then(settle, () => settle(null));
   });
 }

@@ -1,7 +1,9 @@
 // One screen on the page, built from the core's description of its controls: buttons, labels,
 // boxes and shapes at their twips places, in their stacking. A box paints what the program says
-// it shows; which boxes to paint, and when, is the stage's to say.
-import { buttonLines, cssFont, labelLines } from './fonts.js';
+// it shows; which boxes to paint, and when, is the stage's to say. The core gives each caption's
+// lines, and the values and enums the screens are laid out with (constants.js).
+import { constants } from './constants.js';
+import { cssFont } from './fonts.js';
 
 /** @typedef {import('./wire.js').BoxDescription} BoxDescription */
 /** @typedef {import('./wire.js').BoxState} BoxState */
@@ -10,20 +12,13 @@ import { buttonLines, cssFont, labelLines } from './fonts.js';
 /** @typedef {import('./wire.js').Place} Place */
 /** @typedef {import('./wire.js').ProgramModule} ProgramModule */
 
-export const TWIPS_PER_PIXEL = 15;
-const ON_WINDOW = -1;
-
-/** Control kinds, in the order of core::ControlKind. */
-export const Kind = Object.freeze({ Button: 0, Label: 1, Box: 2, Shape: 3 });
-
-const Border = Object.freeze({ None: 0, Sunken: 1, Single: 2 });
 const NO_PICTURE = 0;
 const FIRST_PICTURE = 1;
 const IDLE_WAIT_LIMIT_MS = 1000;
 
 /** @param {number} twips */
 export function px(twips) {
-  return Math.trunc(twips / TWIPS_PER_PIXEL);
+  return Math.trunc(twips / constants().twipsPerPixel);
 }
 
 /** @param {number} rgb 0xAARRGGBB */
@@ -137,6 +132,7 @@ function boxParts(description, ownBackground) {
   element.className = 'box';
   element.dataset.name = description.name;
   element.setAttribute('role', 'group');
+  const { Border } = constants();
   if (description.border === Border.Sunken) {
     element.classList.add('sunken');
   } else if (description.border === Border.Single) {
@@ -269,11 +265,7 @@ function buttonElement(description) {
   button.dataset.name = description.name;
   place(button, description.place);
   setFont(button, description.font);
-  button.textContent = buttonLines(
-    description.caption,
-    description.font,
-    px(description.place.width),
-  ).join('\n');
+  button.textContent = description.lines.join('\n');
   button.setAttribute('aria-label', description.caption);
   return button;
 }
@@ -287,12 +279,10 @@ function labelElement(description) {
   label.style.background = cssColour(description.back);
   label.style.color = cssColour(description.fore);
   label.style.lineHeight = `${description.font.pixels}px`;
-  const edge = description.border ? 2 : 0;
   if (description.border) {
     label.classList.add('single');
   }
-  const lines = labelLines(description.caption, description.font, px(description.place.width) - edge);
-  for (const line of lines) {
+  for (const line of description.lines) {
     const div = document.createElement('div');
     div.textContent = line;
     label.append(div);
@@ -309,9 +299,9 @@ function shapeElement(description) {
   shape.style.border = `${description.borderWidth}px solid ${cssColour(description.border)}`;
   if (description.rounded) {
     // The corners' radius is a share of the shorter side, as the desktop draws them.
-    const cornerShare = 0.12;
     const radius =
-      Math.min(px(description.place.width), px(description.place.height)) * cornerShare;
+      Math.min(px(description.place.width), px(description.place.height)) *
+      constants().cornerRadiusShare;
     shape.style.borderRadius = `${radius}px`;
   }
   return shape;
@@ -361,7 +351,7 @@ export class FormView {
     // Each container holds its controls bottom first, and their z-order says the same.
     for (const [key, topFirst] of Object.entries(d.stacking)) {
       const container = Number(key);
-      const host = container === ON_WINDOW ? this.element : this.boxes[container].inner;
+      const host = container === constants().onWindow ? this.element : this.boxes[container].inner;
       const count = topFirst.length;
       for (let i = count - 1; i >= 0; i -= 1) {
         const element = this.elementOf(topFirst[i]);
@@ -379,10 +369,11 @@ export class FormView {
    */
   boxesShowingForm() {
     const d = this.description;
-    const topFirst = d.stacking[ON_WINDOW];
+    const { onWindow, ControlKind } = constants();
+    const topFirst = d.stacking[onWindow];
     const shown = new Set();
     topFirst.forEach(([kind, index], i) => {
-      if (kind !== Kind.Box || d.boxes[index].back !== d.back) {
+      if (kind !== ControlKind.Box || d.boxes[index].back !== d.back) {
         return;
       }
       const place = d.boxes[index].place;
@@ -395,11 +386,12 @@ export class FormView {
 
   placeOf([kind, index]) {
     const d = this.description;
+    const { ControlKind } = constants();
     const byKind = {
-      [Kind.Button]: d.buttons,
-      [Kind.Label]: d.labels,
-      [Kind.Box]: d.boxes,
-      [Kind.Shape]: d.shapes,
+      [ControlKind.Button]: d.buttons,
+      [ControlKind.Label]: d.labels,
+      [ControlKind.Box]: d.boxes,
+      [ControlKind.Shape]: d.shapes,
     };
     return byKind[kind][index].place;
   }
@@ -446,12 +438,13 @@ export class FormView {
    */
   elementOf(ref) {
     const [kind, index] = ref;
+    const { ControlKind } = constants();
     switch (kind) {
-      case Kind.Button:
+      case ControlKind.Button:
         return this.buttons[index];
-      case Kind.Label:
+      case ControlKind.Label:
         return this.labels[index];
-      case Kind.Box:
+      case ControlKind.Box:
         return this.boxes[index].element;
       default:
         return this.shapes[index];

@@ -15,11 +15,16 @@
 
 /** A control of a screen: [kind, index among the controls of that kind]. @typedef {[number, number]} ControlRef */
 
-/** @typedef {{name: string, caption: string, place: Place, font: Font}} ButtonDescription */
+/**
+ * A button; `lines` is its caption as it is drawn, broken where it is too wide for the button.
+ * @typedef {{name: string, caption: string, lines: string[], place: Place, font: Font}}
+ *   ButtonDescription
+ */
 
 /**
- * @typedef {{name: string, caption: string, place: Place, font: Font, back: number, fore: number,
- *   border: boolean}} LabelDescription
+ * A label; `lines` is its caption as it is drawn, wrapped inside the label's width.
+ * @typedef {{name: string, caption: string, lines: string[], place: Place, font: Font, back: number,
+ *   fore: number, border: boolean}} LabelDescription
  */
 
 /**

@@ -9,6 +9,7 @@ import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { constants, deflateSync } from 'node:zlib';
 
+import { constantsOf } from '../src/constants.js';
 import { compact } from './compact.mjs';
 import { stampSite } from './site_version.mjs';
 import { escapeText, staticScreen } from './static_view.mjs';
@@ -16,6 +17,7 @@ import { escapeText, staticScreen } from './static_view.mjs';
 // The page's modules, each before the modules that import it. (src/wire.js holds only types,
 // for the modules' JSDoc and the type check.)
 const MODULES = [
+  'constants.js',
   'fonts.js',
   'inflate.js',
   'loader.js',
@@ -198,8 +200,9 @@ function png(width, height, rgba) {
   ]);
 }
 
-// The menu as the program describes it when it starts, for the page to show before the program
-// runs. It is asked of the very program the page embeds.
+// The menu as the program describes it when it starts, and the values and enums the page lays
+// it out with, for the page to show before the program runs. Both are asked of the very program
+// the page embeds.
 async function menuDescription(modulePath, wasmPath) {
   const createToushiki = createRequire(import.meta.url)(modulePath);
   const bytes = readFileSync(wasmPath);
@@ -215,20 +218,28 @@ async function menuDescription(modulePath, wasmPath) {
   const program = new module.Program();
   const menu = { id: program.changes().opened[0], description: program.describe(0) };
   program.delete();
-  return menu;
+  return { menu, constants: constantsOf(module) };
 }
+
+// The stage's size for the style, which has no script to read it (src/page.css).
+function clientSizeStyle(core) {
+  return `:root { --client-width: ${core.clientWidthPixels}px; --client-height: ${core.clientHeightPixels}px; }\n`;
+}
+
+// JSON inside a script element: no "</script" and no "<!--".
+const scriptJson = (value) => JSON.stringify(value).replace(/</g, '\\u003c');
 
 async function main() {
   const o = options();
   const template = readFileSync(join(o.source, 'page.html'), 'utf8');
-  const style = readFileSync(join(o.source, 'src', 'page.css'), 'utf8');
   const program = readFileSync(o.module, 'utf8');
   // The program is carried compressed: the page is read faster, and the file is smaller.
   const wasm = deflateSync(readFileSync(o.wasm), { level: constants.Z_BEST_COMPRESSION }).toString('base64');
   // Every byte of the page is read before its first paint, comments included.
   const script = compact(bundle(o.source));
-  const menu = await menuDescription(o.module, o.wasm);
-  const menuView = await staticScreen(menu.description, menu.id);
+  const { menu, constants: core } = await menuDescription(o.module, o.wasm);
+  const style = clientSizeStyle(core) + readFileSync(join(o.source, 'src', 'page.css'), 'utf8');
+  const menuView = await staticScreen(menu.description, menu.id, core);
   const picture = readPicture(o['level-picture']);
   const icons = new Map(
     ICON_SIZES.map((size) => [size, icon(picture, size, { rounded: size !== APPLE_TOUCH_ICON_SIZE })]),
@@ -241,8 +252,8 @@ async function main() {
       '<!--HEAD-->': head,
       '/*STYLE*/': style,
       '/*WASM*/': wasm,
-      // Safe inside a script element: no "</script" and no "<!--".
-      '/*MENU*/': JSON.stringify(menu).replace(/</g, '\\u003c'),
+      '/*MENU*/': scriptJson(menu),
+      '/*CONSTANTS*/': scriptJson(core),
       '/*CAPTION*/': escapeText(menu.description.caption),
       '/*MENU_VIEW*/': menuView,
       '/*FIT*/': inlineScript(compact(readFileSync(join(o.source, 'src', 'fit.js'), 'utf8'))),

@@ -105,13 +105,17 @@ class StaticElement {
  * control that has it when the screen opens.
  * @param {any} description what program.describe(level) returns
  * @param {number} id the screen's id, as the program's change lists name it
+ * @param {import('../src/constants.js').CoreConstants} core what constantsOf(module) returns, of
+ *   the same program
  */
-export async function staticScreen(description, id) {
+export async function staticScreen(description, id, core) {
   const previous = globalThis.document;
   globalThis.document = {
     createElement: (tag) => new StaticElement(tag),
   };
   try {
+    const { useConstants } = await import('../src/constants.js');
+    useConstants(core);
     const { FormView } = await import('../src/view.js');
     const view = new FormView(description, id, 0);
     view.focusAtOpen.setAttribute('autofocus', '');

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/menu/sample_equations.h"
+#include "core/shared/caption_lines.h"
 #include "core/shared/services.h"
 #include "tests/core/support/fakes.h"
 
@@ -231,6 +232,22 @@ TEST_F(MenuTest, LayoutFocusAndTimer) {
     ASSERT_EQ(form.timers().size(), 1u);
     EXPECT_EQ(form.timers()[0].name, "Timer1");
     EXPECT_EQ(form.timers()[0].intervalMs, 2000);
+}
+
+// The page is written with the menu already on it, laid out where no text can be measured: every
+// caption of the menu fits in as many em as it has characters.
+TEST_F(MenuTest, CaptionsAreLaidOutWithoutMeasuring) {
+    testsupport::ScreenSession<Form1> program;
+    const Form1& form = program.screen();
+    testsupport::RecordingMetrics metrics;
+    using Lines = std::vector<std::string>;
+    for (const core::Button& button : form.buttons()) {
+        EXPECT_EQ(core::buttonLines(button, metrics), Lines{std::string(button.caption)});
+    }
+    for (const core::Label& label : form.labels()) {
+        EXPECT_EQ(core::labelLines(label, metrics), Lines{std::string(label.caption)});
+    }
+    EXPECT_EQ(metrics.measured, Lines{});
 }
 
 }  // namespace

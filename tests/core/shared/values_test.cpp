@@ -145,6 +145,27 @@ TEST(LineHeight, OneEmInTwips) {
     }
 }
 
+TEST(PointsToPixels, TheDrawnSizeToTheNearestPixel) {
+    struct Row {
+        const char* name;
+        double points;
+        int pixels;
+    };
+    const Row rows[]{
+        {"board text", 24, 32},
+        {"default face", core::kDefaultPoints, 12},
+        {"menu buttons", 20.25, 27},
+        {"smaller captions", 14.25, 19},
+        {"largest menu sample", 69, 92},
+        {"a third of a pixel rounds down", 10, 13},
+        {"two thirds of a pixel round up", 11, 15},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(core::pointsToPixels(row.points), row.pixels);
+    }
+}
+
 TEST(EmTextMetrics, FullWidthIsOneEmHalfWidthHalfAnEm) {
     struct Row {
         const char* name;
@@ -186,7 +207,7 @@ TEST(SeriesRandom, TheSameFixedSeriesOnEveryRunWithinBounds) {
     }
 }
 
-TEST(Utf8, CodePoints) {
+TEST(Utf8, CodePointsAndCharacters) {
     struct Row {
         const char* name;
         core::Text text;
@@ -211,6 +232,16 @@ TEST(Utf8, CodePoints) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(core::codePoints(row.text), row.expected);
+        // Cut into characters, the text falls into one piece per code point, and the pieces
+        // joined give it back.
+        const std::vector<core::Text> pieces = core::characters(row.text);
+        EXPECT_EQ(pieces.size(), row.expected.size());
+        std::string joined;
+        for (const core::Text piece : pieces) {
+            EXPECT_EQ(core::codePoints(piece).size(), 1U) << piece;
+            joined += piece;
+        }
+        EXPECT_EQ(joined, row.text);
     }
 }
 

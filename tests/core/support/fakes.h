@@ -159,6 +159,20 @@ class ScreenSession {
     core::ScreenId id_ = 0;
 };
 
+// Measures as EmTextMetrics does, and writes down every text it was asked to measure.
+class RecordingMetrics final : public core::TextMetrics {
+  public:
+    std::vector<std::string> measured;
+
+    int advanceTwips(core::Text text, const core::FontSpec& font) override {
+        measured.emplace_back(text);
+        return em_.advanceTwips(text, font);
+    }
+
+  private:
+    core::EmTextMetrics em_;
+};
+
 // Writes down what screens ask of the program around them, for the desktop's tests that open a
 // screen in a window of its own; the core's tests open theirs with a ScreenSession.
 class RecordingShell final : public core::Shell {

@@ -64,7 +64,7 @@ class BlackboardRealWindowTest : public QObject {
         }
         QVERIFY2(count >= kMinPraisePixels, qPrintable(QString::number(count)));
 
-        const int line = rt::pointsToPixels(kBoardPoints);
+        const int line = core::pointsToPixels(kBoardPoints);
         const QRect band(0, (kPraiseLine - 1) * line, shot.width(), line);
         QVERIFY2(band.contains(red), qPrintable(u"light red at %1,%2 %3x%4"_s.arg(red.x())
                                                     .arg(red.y())

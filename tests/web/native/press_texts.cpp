@@ -1,13 +1,17 @@
 // Runs press sequences through the core, natively, and prints every box of the screen on top
-// afterwards as JSON: {"sequence": {"caption": ..., "boxes": {"Picture1": "line\nline"}}}.
+// afterwards as JSON, and the lines of every button's and label's caption:
+// {"sequence": {"caption": ..., "boxes": {"Picture1": "line\nline"},
+//               "captions": {"Command1": "line\nline", "Label1(0)": ...}}}.
 // Each line of the input is "name: Button Button ...", pressed on the screen on top, from the
 // menu; timed phases play out after each press.
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/menu/lessons.h"
+#include "core/shared/caption_lines.h"
 #include "core/shared/form.h"
 #include "core/shared/session.h"
 
@@ -48,6 +52,29 @@ std::string quoted(const std::string& text) {
     return out + '"';
 }
 
+std::string joined(const std::vector<std::string>& lines) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        out += (i == 0 ? "" : "\n") + lines[i];
+    }
+    return out;
+}
+
+// Each button's and label's caption in the lines the core breaks it into.
+std::string captionsOf(const core::Form& form) {
+    std::string out = "{";
+    const auto add = [&out](const std::string& name, const std::vector<std::string>& lines) {
+        out += (out.size() > 1 ? ", " : "") + quoted(name) + ": " + quoted(joined(lines));
+    };
+    for (const core::Button& button : form.buttons()) {
+        add(button.name, core::buttonLines(button, core::textMetrics()));
+    }
+    for (const core::Label& label : form.labels()) {
+        add(label.name, core::labelLines(label, core::textMetrics()));
+    }
+    return out + "}";
+}
+
 }  // namespace
 
 int main() {
@@ -74,7 +101,7 @@ int main() {
                       << quoted(box.allText());
             firstBox = false;
         }
-        std::cout << "}}";
+        std::cout << "}, \"captions\": " << captionsOf(top) << "}";
         first = false;
     }
     std::cout << "\n}\n";
