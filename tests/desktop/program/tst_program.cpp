@@ -15,9 +15,9 @@ constexpr int kMinSamplePixels = 100;
 
 // Every box as a fresh screen shows it: its text and its picture.
 bool asOpened(const QString& screen, const core::Form& form) {
-    testsupport::RecordingShell shell;
-    const std::unique_ptr<core::Form> fresh = desktoptest::makeScreen(screen, shell);
-    for (const core::Box& box : fresh->boxes()) {
+    const core::Session fresh(
+        {.first = desktoptest::screenNamed(screen), .visit = &menu::makeLesson});
+    for (const core::Box& box : fresh.screen(0).boxes()) {
         const core::Box& shown = form.box(box.name());
         if (shown.allText() != box.allText() || shown.picture() != box.picture()) {
             return false;
@@ -322,8 +322,10 @@ class ProgramTest : public QObject {
             QVERIFY(!window->isVisible());
         }
 
+        // A press that still reached the program: the session has ended and opens nothing.
         const LessonShows shows(menu);
-        program.visit(core::Lesson::Blackboard);
+        QVERIFY(QMetaObject::invokeMethod(menu.button("Command2"), "clicked"));
+        QCOMPARE(program.session().levels(), 0);
         QCOMPARE(shows.count(), 0);
     }
 };

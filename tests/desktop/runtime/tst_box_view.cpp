@@ -102,6 +102,12 @@ class BoxViewTest : public QObject {
         QStringList expected = changed;
         expected.sort();
         QCOMPARE(modelsChanged, expected);
+        QStringList named;
+        for (const int box : s.lastNamedBoxes()) {
+            named << QString::fromStdString(s.form->boxes()[static_cast<std::size_t>(box)].name());
+        }
+        named.sort();
+        QCOMPARE(named, expected);
         for (const QString& box : changed) {
             QTRY_VERIFY2(counter.paints(box) > 0, qPrintable(box));
         }
