@@ -30,8 +30,8 @@ class WindowInput {
 
 // A screen's window, built from the core screen's controls: buttons, labels, boxes and shapes at
 // their places, in their stacking and tab order. A click goes one way: the button hands it to
-// the window's input, the core screen's handler changes the models, and the window repaints the
-// boxes that the input names.
+// the window's input, which has the core screen's handler change the models, and the window
+// repaints the boxes that the session names as changed.
 class FormWindow : public Screen {
     Q_OBJECT
 
