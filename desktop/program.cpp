@@ -1,41 +1,137 @@
 #include "desktop/program.h"
 
-#include "core/menu/lessons.h"
+#include <algorithm>
+#include <utility>
+
 #include "desktop/runtime/identity.h"
+#include "desktop/runtime/phase_loop.h"
 
 namespace desktop {
 
-Program::Program()
-    : services_({.metrics = &metrics_}),
-      menuForm_(menu::makeMenu(*this)),
-      menuWindow_(std::make_unique<rt::FormWindow>(*menuForm_)) {
+namespace {
+
+core::Clock::Ticks now() {
+    return core::clock().monotonic();
+}
+
+}  // namespace
+
+Program::Program(core::ScreenFactory screens)
+    : services_({.metrics = &metrics_}), session_(std::move(screens)) {
     // Before any window is shown: the window system reads the class and icon when it maps one.
     rt::setProgramIdentity();
-    QObject::connect(menuWindow_.get(), &rt::Screen::unloaded, [] { rt::endProgram(); });
+    openWindow(session_.idAt(0));
 }
 
-Program::~Program() {
-    menuWindow_.reset();
-    menuForm_.reset();
+Program::~Program() = default;
+
+rt::FormWindow* Program::window(int level) const {
+    if (level < 0 || level >= session_.levels()) {
+        return nullptr;
+    }
+    const core::ScreenId screen = session_.idAt(level);
+    const auto open = std::find_if(windows_.begin(), windows_.end(),
+                                   [&](const OpenWindow& known) { return known.screen == screen; });
+    return open != windows_.end() ? open->window.get() : nullptr;
 }
 
-void Program::visit(core::Lesson lesson) {
-    if (rt::programEnding()) {
+void Program::press(rt::FormWindow& window, int button) {
+    if (const auto level = levelOf(window)) {
+        apply(session_.click(*level, button, now()));
+    }
+}
+
+void Program::escape(rt::FormWindow& window) {
+    if (const auto level = levelOf(window)) {
+        apply(session_.key(*level, core::Key::Escape, now()));
+    }
+}
+
+void Program::tick(rt::FormWindow& window, int timer) {
+    if (const auto level = levelOf(window)) {
+        apply(session_.tick(*level, timer, now()));
+    }
+}
+
+// A window the session has closed is no level any more: its own unloading asks nothing.
+void Program::closed(rt::FormWindow& window) {
+    if (const auto level = levelOf(window)) {
+        apply(session_.close(*level));
+    }
+}
+
+std::optional<int> Program::levelOf(const rt::FormWindow& window) const {
+    for (const OpenWindow& open : windows_) {
+        if (open.window.get() == &window) {
+            return session_.levelOf(open.screen);
+        }
+    }
+    return std::nullopt;
+}
+
+Program::OpenWindow* Program::find(core::ScreenId screen) {
+    for (OpenWindow& open : windows_) {
+        if (open.screen == screen) {
+            return &open;
+        }
+    }
+    return nullptr;
+}
+
+void Program::apply(const core::Changes& changes) {
+    std::vector<core::ScreenId> opened;
+    // While phases play, each must show before the thread waits for the next.
+    draw(changes, changes.nextDue.has_value(), opened);
+    if (changes.nextDue && !playing_) {
+        // Input that reaches the session while the phases play waits in the core and runs when
+        // they end; the phases it starts are played by the same loop.
+        playing_ = true;
+        rt::playPhases(session_, core::clock(),
+                       [&](const core::Changes& step) { draw(step, true, opened); });
+        playing_ = false;
+    }
+    for (const core::ScreenId screen : opened) {
+        visit(screen);
+    }
+}
+
+void Program::draw(const core::Changes& changes, bool now, std::vector<core::ScreenId>& opened) {
+    if (changes.ended) {
+        rt::endProgram();
         return;
     }
-    const std::unique_ptr<core::Form> form = menu::makeLesson(lesson, *this);
-    rt::FormWindow window(*form);
-    rt::showModally(window, menuWindow_.get());
-}
-
-void Program::unload(core::Form& screen) {
-    if (rt::FormWindow* window = rt::FormWindow::of(screen)) {
-        window->unload();
+    for (const core::ScreenId screen : changes.closed) {
+        if (OpenWindow* open = find(screen); open != nullptr && !open->window->isUnloaded()) {
+            open->window->unload();
+        }
+    }
+    for (const core::ScreenContents& screen : changes.contents) {
+        if (OpenWindow* open = find(screen.screen)) {
+            open->window->refresh(screen.boxes, now);
+        }
+    }
+    for (const core::ScreenId screen : changes.opened) {
+        openWindow(screen);
+        opened.push_back(screen);
     }
 }
 
-void Program::endProgram() {
-    rt::endProgram();
+void Program::openWindow(core::ScreenId screen) {
+    const int level = *session_.levelOf(screen);
+    OpenWindow open{screen, session_.share(level), nullptr};
+    rt::WindowInput& input = *this;
+    open.window = std::make_unique<rt::FormWindow>(*open.form, input);
+    windows_.push_back(std::move(open));
+}
+
+void Program::visit(core::ScreenId screen) {
+    OpenWindow* open = find(screen);
+    const auto level = session_.levelOf(screen);
+    if (open != nullptr && level && *level > 0 && !open->window->isUnloaded()) {
+        rt::showModally(*open->window, window(*level - 1));
+    }
+    // Only now has every handler of the window returned.
+    std::erase_if(windows_, [&](const OpenWindow& known) { return known.screen == screen; });
 }
 
 }  // namespace desktop

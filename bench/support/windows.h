@@ -2,15 +2,12 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
-#include <memory>
 #include <string_view>
 
 #include "core/menu/lessons.h"
-#include "core/shared/shell.h"
 #include "desktop/program.h"
 #include "desktop/runtime/controls.h"
 #include "desktop/runtime/form_window.h"
@@ -38,33 +35,25 @@ inline void press(rt::FormWindow& window, std::string_view button) {
     QApplication::processEvents();
 }
 
-// A lesson screen in its window, made by the program as a menu button makes it, but shown
-// without the modal wait so that a benchmark can drive it. The menu stays hidden and its timer
-// stopped: no sample equation is drawn between the measured presses.
+// A lesson screen in its window, opened by the program as its first screen: the same window,
+// session and press path as a visit, without the modal wait, so that a benchmark can drive it.
+// No menu is open: no sample equation is drawn between the measured presses.
 class LessonWindow {
   public:
     explicit LessonWindow(core::Lesson lesson)
-        : form_(menu::makeLesson(lesson, program_)),
-          window_(std::make_unique<rt::FormWindow>(*form_)) {
-        for (QTimer* timer : program_.menu().timers()) {
-            timer->stop();
-        }
-        showAndWait(*window_);
-    }
-    ~LessonWindow() {
-        window_.reset();
-        form_.reset();
+        : program_(
+              {.first = [lesson](core::Shell& shell) { return menu::makeLesson(lesson, shell); },
+               .visit = &menu::makeLesson}) {
+        showAndWait(program_.menu());
     }
     LessonWindow(const LessonWindow&) = delete;
     LessonWindow& operator=(const LessonWindow&) = delete;
 
-    rt::FormWindow& window() { return *window_; }
-    void press(std::string_view button) { bench::press(*window_, button); }
+    rt::FormWindow& window() { return program_.menu(); }
+    void press(std::string_view button) { bench::press(window(), button); }
 
   private:
     desktop::Program program_;
-    std::unique_ptr<core::Form> form_;
-    std::unique_ptr<rt::FormWindow> window_;
 };
 
 }  // namespace bench

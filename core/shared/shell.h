@@ -6,9 +6,9 @@ class Form;
 
 enum class Lesson { Balance, Blackboard, Transposition };
 
-// What a screen asks of the program around it. The desktop blocks in visit() until the
-// lesson is unloaded; a browser shows the lesson and returns at once. Either way nothing in a
-// handler follows these calls.
+// What a screen asks of the program around it: the session, which keeps the stack of screens
+// and reports what it did in the changes of the input. Nothing in a handler follows these
+// calls.
 class Shell {
   public:
     virtual ~Shell() = default;

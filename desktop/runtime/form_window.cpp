@@ -2,42 +2,17 @@
 
 #include <QKeyEvent>
 #include <QTimer>
-#include <algorithm>
 
 #include "desktop/runtime/box_view.h"
 #include "desktop/runtime/controls.h"
 #include "desktop/runtime/convert.h"
-#include "desktop/runtime/phase_loop.h"
 
 namespace rt {
 
-namespace {
-
-std::vector<FormWindow*>& openWindows() {
-    static std::vector<FormWindow*> windows;
-    return windows;
-}
-
-}  // namespace
-
-FormWindow::FormWindow(core::Form& form)
-    : Screen(toQString(form.caption()), toQRgb(form.back())), form_(form) {
+FormWindow::FormWindow(const core::Form& form, WindowInput& input)
+    : Screen(toQString(form.caption()), toQRgb(form.back())), form_(form), input_(input) {
     build();
-    openWindows().push_back(this);
-}
-
-FormWindow::~FormWindow() {
-    auto& windows = openWindows();
-    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
-}
-
-FormWindow* FormWindow::of(const core::Form& form) {
-    for (FormWindow* window : openWindows()) {
-        if (&window->form_ == &form) {
-            return window;
-        }
-    }
-    return nullptr;
+    connect(this, &Screen::unloaded, this, [this] { input_.closed(*this); });
 }
 
 void FormWindow::build() {
@@ -55,7 +30,7 @@ void FormWindow::build() {
         const core::Button& model = form_.buttons()[i];
         auto* widget = new Button(parentFor(model.container), model);
         const int index = static_cast<int>(i);
-        connect(widget, &QPushButton::clicked, this, [this, index] { press(index); });
+        connect(widget, &QPushButton::clicked, this, [this, index] { input_.press(*this, index); });
         buttons_.push_back(widget);
     }
     for (const core::Label& model : form_.labels()) {
@@ -93,7 +68,7 @@ void FormWindow::build() {
         timer->setTimerType(Qt::PreciseTimer);
         timer->setInterval(form_.timers()[i].intervalMs);
         const int index = static_cast<int>(i);
-        connect(timer, &QTimer::timeout, this, [this, index] { tick(index); });
+        connect(timer, &QTimer::timeout, this, [this, index] { input_.tick(*this, index); });
         timer->start();
         timers_.push_back(timer);
     }
@@ -127,53 +102,17 @@ Button* FormWindow::button(std::string_view name) const {
     return qobject_cast<Button*>(control(name));
 }
 
-void FormWindow::press(int button) {
-    // The handler may open a lesson and wait for it, or unload this screen; the window stays
-    // alive until the handler has returned.
-    const QPointer<FormWindow> self(this);
-    form_.click(button);
-    if (self == nullptr) {
-        return;
-    }
-    playPendingPhases();
-    refresh();
-}
-
-void FormWindow::tick(int timer) {
-    form_.tick(timer);
-    playPendingPhases();
-    refresh();
-}
-
-void FormWindow::playPendingPhases() {
-    // Input that reaches the core while the phases play waits there and runs when they end;
-    // the phases it starts are played by the same loop.
-    if (playing_ || !form_.pendingPhases()) {
-        return;
-    }
-    const QPointer<FormWindow> self(this);
-    playing_ = true;
-    playPhases(form_, core::clock(), [self] {
-        if (self != nullptr) {
-            self->refresh(true);
-        }
-    });
-    if (self != nullptr) {
-        playing_ = false;
-    }
-}
-
-void FormWindow::refresh(bool now) {
-    for (BoxView* box : boxes_) {
-        box->refresh(now);
+void FormWindow::refresh(std::span<const int> boxes, bool now) {
+    for (const int box : boxes) {
+        boxes_.at(static_cast<std::size_t>(box))->refresh(now);
     }
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-    const auto cancel = form_.cancelButton();
-    if (cancel && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (form_.cancelButton() && event->key() == Qt::Key_Escape &&
+        event->modifiers() == Qt::NoModifier) {
         event->accept();
-        static_cast<QPushButton*>(buttons_.at(static_cast<std::size_t>(*cancel)))->click();
+        input_.escape(*this);
         return;
     }
     Screen::keyPressEvent(event);

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <optional>
 
-#include "core/shared/timed_phases.h"
 #include "desktop/runtime/held_input.h"
 
 namespace rt {
@@ -42,27 +41,22 @@ bool waitInEventLoop(core::Clock& clock, Ticks deadline) {
 
 }  // namespace
 
-void playPhases(core::Form& form, core::Clock& clock, const std::function<void()>& paintNow) {
+void playPhases(core::Session& session, core::Clock& clock,
+                const std::function<void(const core::Changes&)>& paintNow) {
     const bool inEventLoop = dynamic_cast<core::SystemClock*>(&clock) != nullptr;
     std::optional<HeldInput> held;
     if (inEventLoop) {
         held.emplace();
     }
-    core::PhasePlayer player(form);
-    player.start(clock.monotonic());
-    paintNow();
     bool waiting = true;
-    while (const auto deadline = player.nextDue()) {
+    while (const auto deadline = session.nextDue()) {
         if (waiting && inEventLoop) {
             waiting = waitInEventLoop(clock, *deadline);
         }
         if (waiting) {
             clock.sleepUntil(*deadline);
         }
-        player.advance(waiting ? clock.monotonic() : *deadline);
-        if (waiting) {
-            paintNow();
-        }
+        paintNow(session.advance(waiting ? clock.monotonic() : *deadline));
     }
     if (inEventLoop) {
         held.reset();

@@ -173,19 +173,6 @@ class RecordingMetrics final : public core::TextMetrics {
     core::EmTextMetrics em_;
 };
 
-// Writes down what screens ask of the program around them, for the desktop's tests that open a
-// screen in a window of its own; the core's tests open theirs with a ScreenSession.
-class RecordingShell final : public core::Shell {
-  public:
-    std::vector<core::Lesson> visits;
-    int unloads = 0;
-    int ends = 0;
-
-    void visit(core::Lesson lesson) override { visits.push_back(lesson); }
-    void unload(core::Form&) override { ++unloads; }
-    void endProgram() override { ++ends; }
-};
-
 // Plays a screen's pending phases on a manual clock as a front-end that may block does: shows
 // the phase due, paints it, and sleeps until the player says the next one is due.
 inline void settle(core::Form& form, ManualClock& clock, const std::function<void()>& paint = {}) {

@@ -16,9 +16,9 @@ constexpr int kMinSamplePixels = 100;
 
 // Every box as a fresh screen shows it: its text and its picture.
 bool asOpened(const QString& screen, const core::Form& form) {
-    testsupport::RecordingShell shell;
-    const std::unique_ptr<core::Form> fresh = desktoptest::makeScreen(screen, shell);
-    for (const core::Box& box : fresh->boxes()) {
+    const core::Session fresh(
+        {.first = desktoptest::screenNamed(screen), .visit = &menu::makeLesson});
+    for (const core::Box& box : fresh.screen(0).boxes()) {
         const core::Box& shown = form.box(box.name());
         if (shown.allText() != box.allText() || shown.picture() != box.picture()) {
             return false;
@@ -226,6 +226,56 @@ class ProgramTest : public QObject {
         }
     }
 
+    // The way of a press, window to session to window: a menu button opens the lesson as the
+    // session's level 1 with the window shown for it; a press on the lesson repaints the boxes
+    // the session names; the lesson's close box closes that level, and the window goes.
+    void lessonIsASessionLevel() {
+        desktop::Program program;
+        rt::FormWindow& menu = program.menu();
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QCOMPARE(program.session().levels(), 1);
+        QCOMPARE(&program.session().screen(0), &menu.form());
+
+        QPointer<rt::FormWindow> lesson;
+        int levelsDuringVisit = 0;
+        bool windowIsLevelOne = false;
+        bool formIsLevelOne = false;
+        int readOutPaints = 0;  // after a press that names the read-out box
+        int levelsAfterClose = -1;
+        QTimer::singleShot(0, [&] {
+            lesson = openLesson(menu);
+            if (lesson == nullptr) {
+                return;
+            }
+            levelsDuringVisit = program.session().levels();
+            windowIsLevelOne = program.window(1) == lesson;
+            formIsLevelOne = &program.session().screen(1) == &lesson->form();
+            if (QTest::qWaitForWindowExposed(lesson)) {
+                lesson->repaint();  // what the window shows at open is painted before counting
+                const PicturePaints readOut(lesson->boxView("Picture15"));
+                QTest::mouseClick(lesson->button("Command4"), Qt::LeftButton);   // left ２
+                QTest::mouseClick(lesson->button("Command21"), Qt::LeftButton);  // read-out
+                if (QTest::qWaitFor([&] { return !readOut.painted().empty(); })) {
+                    readOutPaints = static_cast<int>(readOut.painted().size());
+                }
+            }
+            closeFromCaptionBar(lesson);
+            levelsAfterClose = program.session().levels();
+        });
+        QTest::mouseClick(control(menu, u"Command1"_s), Qt::LeftButton);
+
+        QCOMPARE(levelsDuringVisit, 2);
+        QVERIFY(windowIsLevelOne);
+        QVERIFY(formIsLevelOne);
+        QVERIFY(readOutPaints > 0);
+        QCOMPARE(levelsAfterClose, 1);
+        QVERIFY(lesson.isNull());
+        QCOMPARE(program.window(1), nullptr);
+        QCOMPARE(program.window(0), &menu);
+        QVERIFY(!rt::programEnding());
+    }
+
     // The settling animation inside a visit: ten phases, each painted before the thread sleeps,
     // no event handled meanwhile, and a close that arrives during it ends the visit afterwards.
     void settlingAnimationInsideAVisit() {
@@ -324,8 +374,10 @@ class ProgramTest : public QObject {
             QVERIFY(!window->isVisible());
         }
 
+        // A press that still reached the program: the session has ended and opens nothing.
         const LessonShows shows(menu);
-        program.visit(core::Lesson::Blackboard);
+        QVERIFY(QMetaObject::invokeMethod(menu.button("Command2"), "clicked"));
+        QCOMPARE(program.session().levels(), 0);
         QCOMPARE(shows.count(), 0);
     }
 };

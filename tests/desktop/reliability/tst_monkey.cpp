@@ -293,20 +293,26 @@ class Monkey : public QObject {
     std::map<Way, int> ways_;
 };
 
-// A core screen on its own, its settling played at once on a manual clock.
+// A core screen on its own, the first of a session, its settling played at once on a manual
+// clock.
 template <class F>
 struct Alone {
     testsupport::ManualClock clock;
     core::ServicesOverride services{core::ServiceSet{.clock = &clock}};
-    testsupport::RecordingShell shell;
-    F form{shell};
+    core::Session session{{.first = [](core::Shell& shell) { return std::make_unique<F>(shell); },
+                           .visit = &menu::makeLesson}};
+    const F& form = dynamic_cast<const F&>(session.screen(0));
 
     explicit Alone(std::initializer_list<core::Text> presses = {}) {
         for (const core::Text name : presses) {
-            form.click(name);
-            testsupport::settle(form, clock);
+            session.click(0, form.buttonIndex(name), clock.monotonic());
+            while (const auto due = session.nextDue()) {
+                clock.sleepUntil(*due);
+                session.advance(clock.monotonic());
+            }
         }
     }
+    void tick() { session.tick(0, 0, clock.monotonic()); }
     auto state() const { return reliability::stateOf(form); }
 };
 
@@ -321,7 +327,7 @@ const std::array<Broken, 11> kBroken{{
     {"two equations on the menu",
      [] {
          Alone<menu::Form1> alone;
-         alone.form.tick(0);
+         alone.tick();
          auto state = alone.state();
          state.Picture1.print(menu::sampleEquation(0));
          return reliability::checkMenu(state);

@@ -7,7 +7,6 @@
 #include "core/blackboard/form3.h"
 #include "desktop/program.h"
 #include "desktop/runtime/controls.h"
-#include "desktop/runtime/fonts.h"
 #include "tests/core/support/fakes.h"
 #include "tests/core/support/program_checks.h"
 #include "tests/desktop/reliability/on_screen.h"
@@ -41,14 +40,15 @@ struct Started {
     rt::FormWindow& menu() { return program.menu(); }
 };
 
-// The balance screen in a window of its own, as a visit shows it.
+// The balance screen as the program's first screen, in its window as a visit shows it.
 struct BalanceWindow {
     testsupport::ManualClock clock;
-    rt::QtTextMetrics metrics;
-    core::ServicesOverride services{core::ServiceSet{.clock = &clock, .metrics = &metrics}};
-    testsupport::RecordingShell shell;
-    Form2 form{shell};
-    rt::FormWindow window{form};
+    core::ServicesOverride services{core::ServiceSet{.clock = &clock}};
+    desktop::Program program{
+        {.first = [](core::Shell& shell) { return menu::makeLesson(core::Lesson::Balance, shell); },
+         .visit = &menu::makeLesson}};
+    const Form2& form = dynamic_cast<const Form2&>(program.session().screen(0));
+    rt::FormWindow& window = program.menu();
 
     BalanceWindow() { window.show(); }
     rt::Button* button(const char* name) const { return window.button(name); }

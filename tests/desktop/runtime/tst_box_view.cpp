@@ -1,9 +1,11 @@
 #include <QTest>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <vector>
 
 #include "core/balance/pictures/balance_pictures.h"
+#include "core/shared/layout.h"
 #include "desktop/runtime/pictures.h"
 #include "tests/desktop/support/screens.h"
 
@@ -43,6 +45,27 @@ int pictureMismatches(rt::BoxView& view) {
     }
     return mismatches;
 }
+
+constexpr core::FontSpec kFont{core::Face::Gothic, 12, false};
+
+// clang-format off
+constexpr std::array kTwoBoxes{
+    core::box("Picture1", {120, 120, 1500, 495}, kFont, core::kWhite, core::kBlack, core::Border::None, -1),
+    core::box("Picture2", {1800, 120, 1500, 495}, kFont, core::kWhite, core::kBlack, core::Border::None, -1),
+};
+// clang-format on
+
+// Two boxes side by side, whose models the test changes behind the session's back.
+class TwoBoxes final : public core::Form {
+  public:
+    explicit TwoBoxes(core::Shell& shell)
+        : core::Form("two boxes", core::kWhite, kTwoBoxes, shell) {}
+
+    void printInBoth() {
+        boxNamed("Picture1").print("1");
+        boxNamed("Picture2").print("2");
+    }
+};
 
 }  // namespace
 
@@ -106,6 +129,12 @@ class BoxViewTest : public QObject {
         QStringList expected = changed;
         expected.sort();
         QCOMPARE(modelsChanged, expected);
+        QStringList named;
+        for (const int box : s.lastNamedBoxes()) {
+            named << QString::fromStdString(s.form->boxes()[static_cast<std::size_t>(box)].name());
+        }
+        named.sort();
+        QCOMPARE(named, expected);
         for (const QString& box : changed) {
             QTRY_VERIFY2(counter.paints(box) > 0, qPrintable(box));
         }
@@ -121,6 +150,34 @@ class BoxViewTest : public QObject {
                 QVERIFY2(counter.paints(name) == 0, qPrintable(name));
             }
         }
+    }
+
+    // A window refreshes the boxes it is told of and no other, even where another box's model
+    // has changed too: what changed is the session's to say, not the window's to look for.
+    void refreshesOnlyTheNamedBoxes() {
+        TwoBoxes* screen = nullptr;
+        OpenScreen s([&screen](core::Shell& shell) {
+            auto made = std::make_unique<TwoBoxes>(shell);
+            screen = made.get();
+            return made;
+        });
+        desktoptest::PaintCounter counter(s.window);
+        s.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        paintPending(s.window);
+        counter.reset();
+
+        screen->printInBoth();
+        s.window.refresh(std::vector{0}, true);
+        QCoreApplication::processEvents();
+
+        QVERIFY(counter.paints(u"Picture1"_s) > 0);
+        QCOMPARE(counter.paints(u"Picture2"_s), 0);
+
+        counter.reset();
+        s.window.refresh(std::vector{1});
+        QTRY_VERIFY(counter.paints(u"Picture2"_s) > 0);
+        QCOMPARE(counter.paints(u"Picture1"_s), 0);
     }
 
     // Every box of the balance box shows the picture its model names: the slots their fruit or

@@ -1,6 +1,5 @@
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTest>
 #include <cstdint>
 #include <vector>
@@ -245,7 +244,8 @@ class FormWindowTest : public QObject {
             OpenScreen s(screen);
             showActive(s.window);
             holdKey(key, modifiers, repeats);
-            QVERIFY2(s.shellCalls() == 1, qPrintable(u"%1: %2"_s.arg(screen).arg(s.shellCalls())));
+            QVERIFY2(s.programCalls() == 1,
+                     qPrintable(u"%1: %2"_s.arg(screen).arg(s.programCalls())));
         }
     }
 
@@ -280,34 +280,32 @@ class FormWindowTest : public QObject {
 
         QTest::keyClick(s.window.windowHandle(), key);
 
-        QCOMPARE(s.shellCalls(), 0);
+        QCOMPARE(s.programCalls(), 0);
         QVERIFY(revisions(*s.form) == before);
         QVERIFY(s.window.isVisible());
         QVERIFY(!s.window.isUnloaded());
     }
 
-    // From every control of the transposition screen, Esc presses Command8 once, and the screen
-    // stays open.
+    // From every control of the transposition screen, Esc reaches the session once and presses
+    // Command8 there, and the screen stays open.
     void escapeOnTranspositionPressesCommand8() {
         OpenScreen s(u"transposition"_s);
         showActive(s.window);
-        QSignalSpy definitionPresses(s.window.button("Command8"), &QPushButton::clicked);
         const core::Box& definition = s.form->box("Picture5");
-        int presses = 0;
         for (const core::ControlRef& focusable : s.form->tabOrder()) {
             const QString name = QString::fromStdString(s.form->nameOf(focusable));
             QTest::mouseClick(s.window.button("Command2"), Qt::LeftButton);  // example 1
             QVERIFY(definition.runs().empty());
             control(s.window, name)->setFocus();
+            const std::size_t inputs = s.changes.size();
 
             QTest::keyClick(s.window.windowHandle(), Qt::Key_Escape);
 
-            ++presses;
-            QVERIFY2(definitionPresses.count() == presses, qPrintable(name));
+            QVERIFY2(s.changes.size() == inputs + 1, qPrintable(name));
             QVERIFY2(!definition.runs().empty(), qPrintable(name));
             QCOMPARE(QApplication::focusWidget(), control(s.window, name));
         }
-        QCOMPARE(s.shellCalls(), 0);
+        QCOMPARE(s.programCalls(), 0);
         QVERIFY(s.window.isVisible());
         QVERIFY(!s.window.isUnloaded());
     }

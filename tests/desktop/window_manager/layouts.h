@@ -2,13 +2,12 @@
 
 #include <QPoint>
 #include <QRect>
-#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "core/menu/lessons.h"
 #include "core/shared/form.h"
-#include "tests/core/support/fakes.h"
+#include "core/shared/session.h"
 
 // Where the screens' controls lie in their windows, in pixels, read from the core's layouts.
 namespace layouts {
@@ -17,7 +16,13 @@ class Screen {
   public:
     // The menu, or a lesson.
     explicit Screen(std::optional<core::Lesson> lesson = std::nullopt)
-        : form_(lesson ? menu::makeLesson(*lesson, shell_) : menu::makeMenu(shell_)) {}
+        : session_({.first =
+                        [lesson](core::Shell& shell) {
+                            return lesson ? menu::makeLesson(*lesson, shell)
+                                          : menu::makeMenu(shell);
+                        },
+                    .visit = &menu::makeLesson}),
+          form_(&session_.screen(0)) {}
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
@@ -61,8 +66,8 @@ class Screen {
     }
 
   private:
-    testsupport::RecordingShell shell_;
-    std::unique_ptr<core::Form> form_;
+    core::Session session_;
+    const core::Form* form_;
 };
 
 }  // namespace layouts

@@ -7,8 +7,8 @@
 
 #include "core/shared/form.h"
 #include "core/shared/layout.h"
+#include "desktop/program.h"
 #include "desktop/runtime/controls.h"
-#include "desktop/runtime/form_window.h"
 #include "tests/core/support/fakes.h"
 
 using namespace Qt::StringLiterals;
@@ -47,7 +47,8 @@ class PhaseScreen final : public core::Form {
 
     // What the test does while phase n shows.
     void setDuringPhase(std::function<void(int phase)> during) { duringPhase_ = std::move(during); }
-    void setOnCommand3(std::function<void()> then) { onCommand3_ = std::move(then); }
+    // Command3 ends the program.
+    void setCommand3Ends() { command3Ends_ = true; }
 
   private:
     void Command1_Click() {
@@ -65,8 +66,8 @@ class PhaseScreen final : public core::Form {
     void Command2_Click() { log_ << u"Command2"_s; }
     void Command3_Click() {
         log_ << u"Command3"_s;
-        if (onCommand3_) {
-            onCommand3_();
+        if (command3Ends_) {
+            shell().endProgram();
         }
     }
     void Timer1_Timer() { log_ << u"tick"_s; }
@@ -74,32 +75,36 @@ class PhaseScreen final : public core::Form {
     QStringList& log_;
     core::Box& picture1_;
     std::function<void(int)> duringPhase_;
-    std::function<void()> onCommand3_;
+    bool command3Ends_ = false;
 };
 
-class WindowShell final : public core::Shell {
-  public:
-    void visit(core::Lesson) override {}
-    void unload(core::Form& screen) override {
-        if (rt::FormWindow* window = rt::FormWindow::of(screen)) {
-            window->unload();
-        }
-    }
-    void endProgram() override { rt::endProgram(); }
-};
-
-// The phase screen in its own window, on whichever clock is installed.
+// The phase screen as the program's first screen, in its window, on whichever clock is
+// installed.
 struct PhaseWindow {
     QStringList log;
-    WindowShell shell;
-    PhaseScreen form{shell, log};
-    rt::FormWindow window{form};
+    PhaseScreen* made = nullptr;
+    desktop::Program program{{.first =
+                                  [this](core::Shell& shell) {
+                                      auto screen = std::make_unique<PhaseScreen>(shell, log);
+                                      made = screen.get();
+                                      return screen;
+                                  },
+                              .visit = &menu::makeLesson}};
+    PhaseScreen& form = *made;
+    rt::FormWindow& window = program.menu();
 
     PhaseWindow() {
         QObject::connect(&window, &rt::Screen::unloaded, [this] { log << u"unloaded"_s; });
         window.show();
     }
-    ~PhaseWindow() { rt::testing::resetProgramEnding(); }
+    // Closing the first screen ended the program; the next test runs event loops again.
+    ~PhaseWindow() {
+        if (rt::programEnding()) {
+            rt::testing::resetProgramEnding();
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
+        }
+    }
     PhaseWindow(const PhaseWindow&) = delete;
     PhaseWindow& operator=(const PhaseWindow&) = delete;
 
@@ -230,7 +235,7 @@ class PhaseLoopTest : public QObject {
     // queued behind it reaches no handler of the ending program.
     void endingFromAHeldClick() {
         PhaseWindow screen;
-        screen.form.setOnCommand3([] { rt::endProgram(); });
+        screen.form.setCommand3Ends();
         screen.form.setDuringPhase([&](int phase) {
             if (phase == 0) {
                 queueClick(screen.window.button("Command3"));
