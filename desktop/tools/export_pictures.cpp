@@ -20,14 +20,7 @@
 namespace {
 
 using balance::pictures::Grid;
-using balance::pictures::kGreyMelon;
-using balance::pictures::kGreyWatermelon;
-using balance::pictures::kLeftUp;
-using balance::pictures::kLevel;
-using balance::pictures::kMelon;
-using balance::pictures::kRightUp;
-using balance::pictures::kSlightlyTilted;
-using balance::pictures::kWatermelon;
+using namespace balance::pictures;  // the balance's pictures by name
 using core::Picture;
 
 constexpr QRgb kWhite = rt::toQRgb(core::fromColourValue(0x00FFFFFF));

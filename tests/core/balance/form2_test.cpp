@@ -18,14 +18,7 @@ namespace {
 
 using balance::Form2;
 using balance::Pan;
-using balance::pictures::kGreyMelon;
-using balance::pictures::kGreyWatermelon;
-using balance::pictures::kLeftUp;
-using balance::pictures::kLevel;
-using balance::pictures::kMelon;
-using balance::pictures::kRightUp;
-using balance::pictures::kSlightlyTilted;
-using balance::pictures::kWatermelon;
+using namespace balance::pictures;  // the balance's pictures by name
 using core::Picture;
 
 const std::string kAddStart = "何ものせてない状態を　ａ＝ｂとする。";

@@ -23,14 +23,7 @@ using balance::Fruit;
 using balance::Mode;
 using balance::Pan;
 using balance::Tilt;
-using balance::pictures::kGreyMelon;
-using balance::pictures::kGreyWatermelon;
-using balance::pictures::kLeftUp;
-using balance::pictures::kLevel;
-using balance::pictures::kMelon;
-using balance::pictures::kRightUp;
-using balance::pictures::kSlightlyTilted;
-using balance::pictures::kWatermelon;
+using namespace balance::pictures;  // the balance's pictures by name
 using core::Picture;
 
 std::string quoted(const std::string& text) {

@@ -15,8 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using balance::pictures::kGreyWatermelon;
-using balance::pictures::kWatermelon;
+using namespace balance::pictures;  // the balance's pictures by name
 
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr QRgb kRgbMask = 0x00FFFFFF;

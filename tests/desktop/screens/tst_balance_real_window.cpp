@@ -6,9 +6,7 @@
 #include "desktop/runtime/pictures.h"
 #include "tests/desktop/support/screens.h"
 
-using balance::pictures::kLevel;
-using balance::pictures::kSlightlyTilted;
-using balance::pictures::kWatermelon;
+using namespace balance::pictures;  // the balance's pictures by name
 using core::Picture;
 using desktoptest::OpenScreen;
 using namespace Qt::StringLiterals;

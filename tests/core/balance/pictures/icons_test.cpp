@@ -11,10 +11,7 @@
 namespace {
 
 using balance::pictures::Grid;
-using balance::pictures::kGreyMelon;
-using balance::pictures::kGreyWatermelon;
-using balance::pictures::kMelon;
-using balance::pictures::kWatermelon;
+using namespace balance::pictures;  // the balance's pictures by name
 using core::Picture;
 using pixelprobes::Area;
 using pixelprobes::at;
