@@ -323,6 +323,11 @@ int pictureCount() {
     return static_cast<int>(pictures::count());
 }
 
+// The picture the build cuts the site's icons from (tools/assemble.mjs).
+int iconPicture() {
+    return static_cast<int>(pictures::icon());
+}
+
 // The program's memory in bytes, as the page's memory figures count it.
 double memoryBytes() {
     constexpr double kWasmPageBytes = 65536;
@@ -397,6 +402,14 @@ EMSCRIPTEN_BINDINGS(toushiki) {
     emscripten::function("pictureSize", &web::pictureSize);
     emscripten::function("picturePixels", &web::picturePixels);
     emscripten::function("pictureCount", &web::pictureCount);
+    emscripten::function("iconPicture", &web::iconPicture);
+    emscripten::value_object<pictures::Area>("Area")
+        .field("left", &pictures::Area::left)
+        .field("top", &pictures::Area::top)
+        .field("width", &pictures::Area::width)
+        .field("height", &pictures::Area::height);
+    emscripten::function("iconArea", &pictures::iconArea);
+    emscripten::constant("iconCornerShare", pictures::kIconCornerShare);
     emscripten::function("memoryBytes", &web::memoryBytes);
     emscripten::function("spokenForm", &web::spokenForm);
     emscripten::function("furigana", &web::furigana);

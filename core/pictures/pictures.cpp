@@ -17,4 +17,9 @@ core::Picture icon() {
     return balance::pictures::kLevel;
 }
 
+Area iconArea() {
+    // The level drawing is 500 x 375, and nothing is drawn in its top 100 rows.
+    return {0, 100, 500, 275};
+}
+
 }  // namespace pictures

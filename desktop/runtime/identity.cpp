@@ -13,12 +13,13 @@ namespace rt {
 
 namespace {
 
-// The part of the 500 x 375 level drawing that holds the balance: beam, pans and post.
-const QRect kBalanceArea{0, 100, 500, 275};
-// From half the drawing's height up, the drawing shrinks by dropping whole pixels, which keeps
-// its lines sharp; smaller icons are smoothed.
+const QRect kBalanceArea = [] {
+    const pictures::Area area = pictures::iconArea();
+    return QRect(area.left, area.top, area.width, area.height);
+}();
+// From half the area's height up, the drawing shrinks by dropping whole pixels, which keeps its
+// lines sharp; smaller icons are smoothed.
 const int kSmoothBelow = kBalanceArea.height() / 2;
-constexpr double kCornerRadiusShare = 1.0 / 8.0;
 
 }  // namespace
 
@@ -38,7 +39,7 @@ QImage iconImage(int size) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    const double radius = size * kCornerRadiusShare;
+    const double radius = size * pictures::kIconCornerShare;
     painter.drawRoundedRect(QRectF(0, 0, size, size), radius, radius);
     painter.drawImage((size - scaled.width()) / 2, (size - scaled.height()) / 2, scaled);
     return icon;

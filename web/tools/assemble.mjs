@@ -2,8 +2,7 @@
 // modules and its style inlined, and site/ for hosting, with a manifest, icons drawn from the
 // level balance drawing and a service worker, the whole site stamped with its version.
 //
-// node assemble.mjs --source WEB_DIR --module toushiki_web.js --wasm toushiki_web.wasm
-//                    --level-picture level.pixels --out DIR
+// node assemble.mjs --source WEB_DIR --module toushiki_web.js --wasm toushiki_web.wasm --out DIR
 import { createRequire } from 'node:module';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -35,9 +34,6 @@ const FAVICON_SIZE = 32;
 // iOS rounds the home screen's icon itself, and shows black where an icon is transparent.
 const APPLE_TOUCH_ICON_SIZE = 180;
 const SHORT_NAME = '等式の性質';
-// The part of the 500 x 375 drawing that holds the balance: beam, pans and post.
-const BALANCE_AREA = { left: 0, top: 100, width: 500, height: 275 };
-const TILE_CORNER_SHARE = 1 / 8;
 const THEME_COLOUR = '#1f4e8c';
 const BACKGROUND_COLOUR = '#c0c0ff';
 
@@ -47,7 +43,7 @@ function options() {
   for (let i = 0; i + 1 < args.length; i += 2) {
     out[args[i].replace(/^--/, '')] = args[i + 1];
   }
-  for (const name of ['source', 'module', 'wasm', 'level-picture', 'out']) {
+  for (const name of ['source', 'module', 'wasm', 'out']) {
     if (out[name] === undefined) {
       throw new Error(`assemble.mjs: --${name} is missing`);
     }
@@ -89,27 +85,17 @@ function fill(template, slots) {
 
 // --- Icons: the balance from the level drawing on a rounded white tile. ---
 
-function readPicture(path) {
-  const bytes = readFileSync(path);
-  const width = bytes.readUInt32LE(0);
-  const height = bytes.readUInt32LE(4);
-  const headerBytes = 8;
-  const argb = new Uint32Array(width * height);
-  for (let i = 0; i < argb.length; i += 1) {
-    argb[i] = bytes.readUInt32LE(headerBytes + i * 4);
-  }
-  return { width, height, argb };
-}
-
-function inRoundedTile(x, y, size) {
-  const r = size * TILE_CORNER_SHARE;
+function inRoundedTile(x, y, size, cornerShare) {
+  const r = size * cornerShare;
   const cx = Math.min(Math.max(x + 0.5, r), size - r);
   const cy = Math.min(Math.max(y + 0.5, r), size - r);
   return (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r;
 }
 
+// picture: the drawing's pixels with the part of it that an icon shows and its tile's corner share,
+// as the program gives them (iconSource).
 function icon(picture, size, { rounded = true } = {}) {
-  const area = BALANCE_AREA;
+  const { area } = picture;
   const scale = Math.min(size / area.width, size / area.height);
   const w = Math.round(area.width * scale);
   const h = Math.round(area.height * scale);
@@ -119,7 +105,7 @@ function icon(picture, size, { rounded = true } = {}) {
   for (let y = 0; y < size; y += 1) {
     for (let x = 0; x < size; x += 1) {
       const o = (y * size + x) * 4;
-      if (rounded && !inRoundedTile(x, y, size)) {
+      if (rounded && !inRoundedTile(x, y, size, picture.cornerShare)) {
         continue;
       }
       let rgb = [255, 255, 255];
@@ -200,10 +186,24 @@ function png(width, height, rgba) {
   ]);
 }
 
+// The drawing the icons are cut from, copied out of the program's memory, with the part of it an
+// icon shows and the share of an icon's side that its tile's corners are rounded by.
+function iconSource(module) {
+  const picture = module.iconPicture();
+  const { width, height } = module.pictureSize(picture);
+  return {
+    width,
+    height,
+    argb: Uint32Array.from(module.picturePixels(picture)),
+    area: module.iconArea(),
+    cornerShare: module.iconCornerShare,
+  };
+}
+
 // The menu as the program describes it when it starts, and the values and enums the page lays
-// it out with, for the page to show before the program runs. Both are asked of the very program
-// the page embeds.
-async function menuDescription(modulePath, wasmPath) {
+// it out with, for the page to show before the program runs, and the icons' drawing. All are
+// asked of the very program the page embeds.
+async function fromProgram(modulePath, wasmPath) {
   const createToushiki = createRequire(import.meta.url)(modulePath);
   const bytes = readFileSync(wasmPath);
   const module = await createToushiki({
@@ -218,7 +218,7 @@ async function menuDescription(modulePath, wasmPath) {
   const program = new module.Program();
   const menu = { id: program.changes().opened[0], description: program.describe(0) };
   program.delete();
-  return { menu, constants: constantsOf(module) };
+  return { menu, constants: constantsOf(module), picture: iconSource(module) };
 }
 
 // The stage's size for the style, which has no script to read it (src/page.css).
@@ -237,10 +237,9 @@ async function main() {
   const wasm = deflateSync(readFileSync(o.wasm), { level: constants.Z_BEST_COMPRESSION }).toString('base64');
   // Every byte of the page is read before its first paint, comments included.
   const script = compact(bundle(o.source));
-  const { menu, constants: core } = await menuDescription(o.module, o.wasm);
+  const { menu, constants: core, picture } = await fromProgram(o.module, o.wasm);
   const style = clientSizeStyle(core) + readFileSync(join(o.source, 'src', 'page.css'), 'utf8');
   const menuView = await staticScreen(menu.description, menu.id, core);
-  const picture = readPicture(o['level-picture']);
   const icons = new Map(
     ICON_SIZES.map((size) => [size, icon(picture, size, { rounded: size !== APPLE_TOUCH_ICON_SIZE })]),
   );

@@ -23,4 +23,23 @@ TEST(Pictures, TheIconIsCutFromTheLevelDrawing) {
     EXPECT_EQ(pictures::icon(), balance::pictures::kLevel);
 }
 
+// An icon shows the whole balance: its area lies inside the drawing, and nothing is drawn outside
+// it but the drawing's ground.
+TEST(Pictures, TheIconAreaHoldsAllOfTheBalance) {
+    const core::PixelBuffer& drawing = pictures::pixels(pictures::icon());
+    const pictures::Area area = pictures::iconArea();
+    ASSERT_TRUE(drawing.contains(area.left, area.top));
+    ASSERT_TRUE(drawing.contains(area.left + area.width - 1, area.top + area.height - 1));
+    const core::Rgb ground = drawing.pixel(0, 0);
+    for (int y = 0; y < drawing.height(); ++y) {
+        for (int x = 0; x < drawing.width(); ++x) {
+            const bool inside = x >= area.left && x < area.left + area.width && y >= area.top &&
+                                y < area.top + area.height;
+            if (!inside) {
+                ASSERT_EQ(drawing.pixel(x, y), ground) << x << ", " << y;
+            }
+        }
+    }
+}
+
 }  // namespace
