@@ -19,7 +19,6 @@
 
 namespace {
 
-using balance::pictures::Grid;
 using namespace balance::pictures;  // the balance's pictures by name
 using core::Picture;
 

@@ -15,6 +15,19 @@ import { FormView } from './view.js';
 /** @param {string} id */
 export const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 
+/**
+ * Paints a screen's boxes as the program now has them.
+ * @param {FormView} view
+ * @param {Iterable<number>} boxes their indices
+ * @param {Program} program
+ * @param {PictureCache} pictures
+ */
+function paintBoxes(view, boxes, program, pictures) {
+  for (const box of boxes) {
+    view.boxes[box].paint(program.boxState(view.level, box), pictures);
+  }
+}
+
 export class Stage {
   /**
    * @param {HTMLElement} element
@@ -90,9 +103,7 @@ export class Stage {
         view = this.open(program.describe(this.views.length), id);
         opened = view;
       }
-      for (let box = 0; box < view.boxes.length; box += 1) {
-        view.boxes[box].paint(program.boxState(view.level, box), pictures);
-      }
+      paintBoxes(view, view.boxes.keys(), program, pictures);
     }
     if (changes.opened.length > 0 || changes.closed.length > 0) {
       this.views.forEach((view, level) => {
@@ -102,8 +113,8 @@ export class Stage {
     }
     for (const { screen, boxes } of changes.contents) {
       const view = this.viewOf(screen);
-      for (const box of view === undefined ? [] : boxes) {
-        view.boxes[box].paint(program.boxState(view.level, box), pictures);
+      if (view !== undefined) {
+        paintBoxes(view, boxes, program, pictures);
       }
     }
     const top = this.top() ?? null;
