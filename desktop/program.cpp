@@ -1,6 +1,5 @@
 #include "desktop/program.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "desktop/runtime/identity.h"
@@ -29,10 +28,8 @@ rt::FormWindow* Program::window(int level) const {
     if (level < 0 || level >= session_.levels()) {
         return nullptr;
     }
-    const core::ScreenId screen = session_.idAt(level);
-    const auto open = std::find_if(windows_.begin(), windows_.end(),
-                                   [&](const OpenWindow& known) { return known.screen == screen; });
-    return open != windows_.end() ? open->window.get() : nullptr;
+    const OpenWindow* open = find(session_.idAt(level));
+    return open != nullptr ? open->window.get() : nullptr;
 }
 
 void Program::press(rt::FormWindow& window, int button) {
@@ -69,8 +66,8 @@ std::optional<int> Program::levelOf(const rt::FormWindow& window) const {
     return std::nullopt;
 }
 
-Program::OpenWindow* Program::find(core::ScreenId screen) {
-    for (OpenWindow& open : windows_) {
+const Program::OpenWindow* Program::find(core::ScreenId screen) const {
+    for (const OpenWindow& open : windows_) {
         if (open.screen == screen) {
             return &open;
         }
@@ -101,12 +98,12 @@ void Program::draw(const core::Changes& changes, bool now, std::vector<core::Scr
         return;
     }
     for (const core::ScreenId screen : changes.closed) {
-        if (OpenWindow* open = find(screen); open != nullptr && !open->window->isUnloaded()) {
+        if (const OpenWindow* open = find(screen); open != nullptr && !open->window->isUnloaded()) {
             open->window->unload();
         }
     }
     for (const core::ScreenContents& screen : changes.contents) {
-        if (OpenWindow* open = find(screen.screen)) {
+        if (const OpenWindow* open = find(screen.screen)) {
             open->window->refresh(screen.boxes, now);
         }
     }
@@ -125,7 +122,7 @@ void Program::openWindow(core::ScreenId screen) {
 }
 
 void Program::visit(core::ScreenId screen) {
-    OpenWindow* open = find(screen);
+    const OpenWindow* open = find(screen);
     const auto level = session_.levelOf(screen);
     if (open != nullptr && level && *level > 0 && !open->window->isUnloaded()) {
         rt::showModally(*open->window, window(*level - 1));

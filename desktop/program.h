@@ -46,7 +46,7 @@ class Program final : private rt::WindowInput {
     void closed(rt::FormWindow& window) override;
 
     std::optional<int> levelOf(const rt::FormWindow& window) const;
-    OpenWindow* find(core::ScreenId screen);
+    const OpenWindow* find(core::ScreenId screen) const;
     // Draws what an input changed, plays the phases it started, then shows the screens it
     // opened.
     void apply(const core::Changes& changes);
