@@ -111,20 +111,12 @@ done
 # at start, and calling the C library's checked functions (_FORTIFY_SOURCE).
 binary="$root/usr/bin/toushiki"
 elf=$(readelf --file-header --program-headers --section-headers --dynamic --dyn-syms --wide "$binary")
-binary_check() {  # name, then a pattern the readelf output must (or, with !, must not) hold
-  local name=$1 negate=0 pattern=$2
-  [ "$pattern" = '!' ] && { negate=1; pattern=$3; }
-  if printf '%s\n' "$elf" | grep -qE -- "$pattern"; then
-    [ $negate -eq 0 ] || problem "binary: $name"
-  else
-    [ $negate -eq 1 ] || problem "binary: $name"
-  fi
-}
-binary_check "is not stripped (has a symbol table)" ! '\] \.symtab '
-binary_check "is not position-independent" 'Type: +DYN '
-binary_check "has no read-only relocations (GNU_RELRO)" 'GNU_RELRO'
-binary_check "does not resolve its symbols at start (BIND_NOW)" 'FLAGS.*(BIND_NOW|NOW)'
-binary_check "calls none of the C library's checked functions" '__[a-z_]+_chk'
+binary_has() { printf '%s\n' "$elf" | grep -qE -- "$1"; }
+binary_has '\] \.symtab ' && problem "binary: not stripped (it has a symbol table)"
+binary_has 'Type: +DYN ' || problem "binary: not position-independent"
+binary_has 'GNU_RELRO' || problem "binary: no read-only relocations (GNU_RELRO)"
+binary_has 'FLAGS.*(BIND_NOW|NOW)' || problem "binary: symbols not resolved at start (BIND_NOW)"
+binary_has '__[a-z_]+_chk' || problem "binary: calls none of the C library's checked functions"
 
 # lintian, as a school's IT staff run it: no error, no warning and no hardening tag.
 if command -v lintian >/dev/null; then
