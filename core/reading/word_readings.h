@@ -40,6 +40,8 @@ inline constexpr auto kWordReadings = std::to_array<std::string_view>({
     "反転(はんてん)", "黄(き)", "黒(くろ)", "緑(みどり)", "白(しろ)", "声(こえ)",
     "日本語(にほんご)", "音声(おんせい)", "速(はや)さ", "閉(と)じる", "開(ひら)く",
     "設定(せってい)", "文字(もじ)", "大(おお)きく", "色(いろ)",
+    // The translations in やさしい日本語
+    "辺(へん)",
 });
 // clang-format on
 

@@ -3,15 +3,10 @@
 // without a reading, or a symbol without a word, fails naming the text and the character.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
-#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "core/balance/balance_rules.h"
 #include "core/blackboard/answer_scripts.h"
@@ -22,6 +17,7 @@
 #include "core/shared/utf8.h"
 #include "core/transposition/examples.h"
 #include "tests/core/support/fakes.h"
+#include "tests/core/support/lesson_routes.h"
 
 namespace {
 
@@ -138,13 +134,6 @@ class Completeness : public ::testing::Test {
                                                               &menu::makeMenu);
     }
 
-    void settle(core::Form& form) { testsupport::settle(form, clock); }
-
-    void press(core::Form& form, Text button) {
-        form.click(button);
-        settle(form);
-    }
-
     void expectEveryTextRead() {
         ASSERT_FALSE(texts.found().empty());
         for (const auto& [text, where] : texts.found()) {
@@ -255,123 +244,26 @@ TEST_F(Completeness, EveryMenuSampleAsShownHasAReading) {
     expectEveryTextRead();
 }
 
-// Each mode from its start, every count each pan can reach, with the read-out at each, and
-// every number button pressed from there: the successes and the refusals.
+// Every lesson through its routes (tests/core/support/lesson_routes.h), every state it reaches.
 TEST_F(Completeness, EveryBalanceLineHasAReading) {
-    constexpr std::array<Text, balance::kModeCount> kStartButtons{"Command2", "Command22",
-                                                                  "Command23", "Command24"};
-    const auto numberButton = [](balance::Pan pan, int n) {
-        constexpr int kFirstLeft = 3;
-        constexpr int kFirstRight = 12;
-        return "Command" +
-               std::to_string((pan == balance::Pan::Left ? kFirstLeft : kFirstRight) + n - 1);
-    };
-    for (int m = 0; m < balance::kModeCount; ++m) {
-        const auto mode = static_cast<balance::Mode>(m);
-        // Each reachable pair of counts, with the presses that reach it.
-        std::map<std::pair<int, int>, std::vector<std::pair<balance::Pan, int>>> reached;
-        const int start = balance::modeRow(mode).startCount;
-        std::deque<std::pair<int, int>> queue{{start, start}};
-        reached[{start, start}] = {};
-        while (!queue.empty()) {
-            const auto [left, right] = queue.front();
-            queue.pop_front();
-            for (const balance::Pan pan : {balance::Pan::Left, balance::Pan::Right}) {
-                for (int n = 1; n <= balance::kDigitCount; ++n) {
-                    const int count = pan == balance::Pan::Left ? left : right;
-                    const balance::PressResult result =
-                        balance::press(mode, static_cast<std::int16_t>(count), n);
-                    if (!result.accepted) {
-                        continue;
-                    }
-                    const std::pair<int, int> next = pan == balance::Pan::Left
-                                                         ? std::pair{int{result.count}, right}
-                                                         : std::pair{left, int{result.count}};
-                    if (reached.try_emplace(next, reached[{left, right}]).second) {
-                        reached[next].push_back({pan, n});
-                        queue.push_back(next);
-                    }
-                }
-            }
-        }
-        for (const auto& [counts, presses] : reached) {
-            const auto visit = open(core::Lesson::Balance);
-            core::Form& screen = visit->screen();
-            const std::string where = "balance mode " + std::to_string(m) + " at " +
-                                      std::to_string(counts.first) + ":" +
-                                      std::to_string(counts.second);
-            press(screen, kStartButtons[static_cast<std::size_t>(m)]);
-            for (const auto& [pan, n] : presses) {
-                press(screen, numberButton(pan, n));
-            }
-            press(screen, "Command21");
-            texts.addScreen(screen, where);
-            for (const balance::Pan pan : {balance::Pan::Left, balance::Pan::Right}) {
-                for (int n = 1; n <= balance::kDigitCount; ++n) {
-                    press(screen, numberButton(pan, n));
-                    texts.addScreen(screen, where + " then " + numberButton(pan, n));
-                }
-            }
-        }
-    }
-    expectEveryTextRead();
-}
-
-// Every problem, with every operand and operation for the first two steps and a third step
-// after them, and the operations before any problem and after the board is cleared.
-TEST_F(Completeness, EveryBlackboardLineHasAReading) {
-    constexpr std::array<Text, blackboard::kProblemCount> kProblemButtons{
-        "Command2", "Command3", "Command4", "Command5", "Command6", "Command16"};
-    constexpr std::array<Text, blackboard::kOperandCount> kOperandButtons{"Command7", "Command8",
-                                                                          "Command9", "Command10"};
-    constexpr std::array<Text, blackboard::kOperationCount> kOperationButtons{
-        "Command11", "Command12", "Command13", "Command14"};
-    std::vector<std::pair<Text, Text>> steps;
-    for (const Text operand : kOperandButtons) {
-        for (const Text operation : kOperationButtons) {
-            steps.emplace_back(operand, operation);
-        }
-    }
-    const auto run = [&](const std::vector<Text>& presses, const std::string& where) {
-        const auto visit = open(core::Lesson::Blackboard);
-        core::Form& screen = visit->screen();
-        for (const Text button : presses) {
-            press(screen, button);
-        }
+    testsupport::walkBalanceRoutes([this](const core::Form& screen, const std::string& where) {
         texts.addScreen(screen, where);
-    };
-    for (const Text operation : kOperationButtons) {
-        run({operation}, "blackboard before a problem");
-        run({kProblemButtons[0], "Command15", operation}, "blackboard after clearing");
-    }
-    for (std::size_t p = 0; p < kProblemButtons.size(); ++p) {
-        for (const auto& [operand1, operation1] : steps) {
-            for (const auto& [operand2, operation2] : steps) {
-                run({kProblemButtons[p], operand1, operation1, operand2, operation2, operation2},
-                    "blackboard problem " + std::to_string(p + 1));
-            }
-        }
-    }
+    });
     expectEveryTextRead();
 }
 
-// Each example with its steps shown in every order.
+TEST_F(Completeness, EveryBlackboardLineHasAReading) {
+    testsupport::walkBlackboardRoutes([this](const core::Form& screen, const std::string& where) {
+        texts.addScreen(screen, where);
+    });
+    expectEveryTextRead();
+}
+
 TEST_F(Completeness, EveryTranspositionLineHasAReading) {
-    constexpr std::array<Text, transposition::kExampleCount> kExampleButtons{"Command2", "Command3",
-                                                                             "Command4"};
-    std::array<Text, 4> steps{"Command5", "Command6", "Command7", "Command8"};
-    for (const Text example : kExampleButtons) {
-        std::sort(steps.begin(), steps.end());
-        do {
-            const auto visit = open(core::Lesson::Transposition);
-            core::Form& screen = visit->screen();
-            press(screen, example);
-            for (const Text step : steps) {
-                press(screen, step);
-                texts.addScreen(screen, "transposition " + std::string(example));
-            }
-        } while (std::next_permutation(steps.begin(), steps.end()));
-    }
+    testsupport::walkTranspositionRoutes(
+        [this](const core::Form& screen, const std::string& where) {
+            texts.addScreen(screen, where);
+        });
     expectEveryTextRead();
 }
 
