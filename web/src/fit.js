@@ -53,10 +53,15 @@
     const beyondBar = Math.max(0, hit - CAPTION_BAR_HEIGHT);
     const up = Math.min(beyondBar, top / scale);
     const down = Math.min(beyondBar - up, STAGE_ROOM_UNDER_BAR);
-    frame.style.setProperty('--fit-scale', String(scale));
-    frame.style.setProperty('--hit-top', `${-up}px`);
-    frame.style.setProperty('--hit-height', `${CAPTION_BAR_HEIGHT + up + down}px`);
-    frame.style.setProperty('--hit-width', `${hit}px`);
+    // On the caption bar alone: a property set on the frame would restyle the whole stage, and
+    // Chromium then draws a focused button's text a little differently from a fresh load.
+    const bar = document.getElementById('titlebar');
+    if (bar !== null) {
+      bar.style.setProperty('--fit-scale', String(scale));
+      bar.style.setProperty('--hit-top', `${-up}px`);
+      bar.style.setProperty('--hit-height', `${CAPTION_BAR_HEIGHT + up + down}px`);
+      bar.style.setProperty('--hit-width', `${hit}px`);
+    }
     if (!open) {
       return;
     }

@@ -19,22 +19,21 @@ const IDLE_WAIT_LIMIT_MS = 1000;
 // A bitmap file (BMP): a file header, then an information header, then the rows of pixels.
 const BMP_HEADER_BYTES = 14;
 const BMP_INFO_BYTES = 40;
-const BMP_BITS_PER_PIXEL = 24;
-const BMP_BYTES_PER_PIXEL = 3;
-const BMP_ROW_ALIGNMENT = 4;
+const BMP_BITS_PER_PIXEL = 32;
+const BYTES_PER_WORD = 4;
 
 /**
- * A picture as a bitmap file: 24 bits a pixel, uncompressed, the bottom row first, each row
- * padded to four bytes. Written by copying bytes, it takes a moment where encoding a PNG on the
- * main thread took tens of milliseconds; the browser decodes it away from the main thread, each
- * pixel exactly as it is.
+ * A picture as a bitmap file: 32 bits a pixel, uncompressed, the bottom row first. Its pixels
+ * are the program's words as they lie in memory, blue, green, red and alpha on a little-endian
+ * machine (every machine the page runs on), so each row is copied whole: no pixel is looked at
+ * on the main thread, where encoding a PNG took tens of milliseconds. The browser decodes it
+ * away from the main thread, each pixel exactly as it is (every colour of the program is opaque).
  * @param {Uint32Array} words the pixels as 0xAARRGGBB words, row by row, top row first
  * @param {number} width
  * @param {number} height
  */
 function bitmapFile(words, width, height) {
-  const rowBytes =
-    Math.ceil((width * BMP_BYTES_PER_PIXEL) / BMP_ROW_ALIGNMENT) * BMP_ROW_ALIGNMENT;
+  const rowBytes = width * BYTES_PER_WORD;
   const pixelsAt = BMP_HEADER_BYTES + BMP_INFO_BYTES;
   const bytes = new Uint8Array(pixelsAt + rowBytes * height);
   const header = new DataView(bytes.buffer);
@@ -47,16 +46,9 @@ function bitmapFile(words, width, height) {
   header.setUint16(BMP_HEADER_BYTES + 12, 1, true); // one plane
   header.setUint16(BMP_HEADER_BYTES + 14, BMP_BITS_PER_PIXEL, true);
   header.setUint32(BMP_HEADER_BYTES + 20, rowBytes * height, true);
+  const source = new Uint8Array(words.buffer, words.byteOffset, words.byteLength);
   for (let y = 0; y < height; y += 1) {
-    let at = pixelsAt + (height - 1 - y) * rowBytes;
-    const end = (y + 1) * width;
-    for (let i = y * width; i < end; i += 1) {
-      const word = words[i];
-      bytes[at] = word & 0xff; // blue, green, red
-      bytes[at + 1] = (word >>> 8) & 0xff;
-      bytes[at + 2] = (word >>> 16) & 0xff;
-      at += BMP_BYTES_PER_PIXEL;
-    }
+    bytes.set(source.subarray(y * rowBytes, (y + 1) * rowBytes), pixelsAt + (height - 1 - y) * rowBytes);
   }
   return bytes;
 }
