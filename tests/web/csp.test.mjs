@@ -4,13 +4,13 @@
 // lessons, pictures, the support panel, the service worker and use offline.
 import assert from 'node:assert/strict';
 import { readFileSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { dirname, extname, join, resolve, sep } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { launch, pagePath } from './support/browser.mjs';
 import { recordingSpeech } from './support/panel.mjs';
-import { boxPicture, Lesson, Picture, press, SETTLING_MS } from './support/program.mjs';
+import { boxPicture, Lesson, Picture, press } from './support/program.mjs';
+import { localServer } from './support/server.mjs';
 
 const POLICY =
   "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; " +
@@ -26,7 +26,7 @@ const TYPES = {
 
 // The built site, each file with the policy in a header where `policy` is given.
 function siteServer(policy) {
-  const server = createServer((request, response) => {
+  return localServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = resolve(site, `.${path.endsWith('/') ? `${path}index.html` : path}`);
     let found = false;
@@ -46,17 +46,6 @@ function siteServer(policy) {
     response.writeHead(200, headers);
     response.end(readFileSync(file));
   });
-  return {
-    start: () =>
-      new Promise((done) => {
-        server.listen(0, '127.0.0.1', () => done(`http://127.0.0.1:${server.address().port}`));
-      }),
-    close: () =>
-      new Promise((done) => {
-        server.close(done);
-        server.closeAllConnections();
-      }),
-  };
 }
 
 // Runs in the page before its own script: every breach of the policy, as the page reports it.
@@ -130,17 +119,8 @@ for (const [how, header] of [['sent by the server', POLICY], ['stated by the pag
       assert.equal(await page.evaluate(() => window.toushiki.ready), true, 'the program runs');
       assert.deepEqual(await menuPlaces(page), reference, 'the menu once the program runs');
 
-      await page.evaluate(() => {
-        window.manualNow = 0;
-        window.toushiki.setClock(() => window.manualNow);
-      });
       await press(page, Lesson.Balance);
-      await press(page, 'Command2'); // たし算をスタートする
-      await page.evaluate((ms) => {
-        window.manualNow += ms;
-        window.toushiki.pump();
-      }, SETTLING_MS);
-      await press(page, 'Command12'); // right "１"
+      await press(page, 'Command13'); // right "２", on the balance as it opens
       assert.equal(await boxPicture(page, 'Picture1'), Picture.LeftUp, 'the right pan down');
       await page.evaluate(() => window.toushiki.picturesReady);
       const shown = await page.evaluate(() =>

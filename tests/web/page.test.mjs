@@ -252,12 +252,12 @@ describe('odd use', () => {
       return { touch: s.touchAction, select: s.userSelect };
     });
     assert.deepEqual(style, { touch: 'none', select: 'none' });
-    // The dark margins too: a double tap there must not zoom.
+    // The dark margins: a double tap there must not zoom, and two fingers may.
     const margins = await page.evaluate(() => [document.documentElement, document.body].map((element) => {
       const s = getComputedStyle(element);
       return { touch: s.touchAction, select: s.userSelect };
     }));
-    assert.deepEqual(margins, [{ touch: 'none', select: 'none' }, { touch: 'none', select: 'none' }]);
+    assert.deepEqual(margins, [{ touch: 'pinch-zoom', select: 'none' }, { touch: 'pinch-zoom', select: 'none' }]);
     const { x, y } = await buttonCentre(page, Lesson.Blackboard);
     await page.touchscreen.tap(x, y);
     assert.equal(await page.evaluate(() => document.title), '等式の性質を使って');
