@@ -121,6 +121,7 @@ MIB = 1024 * 1024
 WEB_SIZE_LIMIT_KIB = 512
 WEB_GZIP_LIMIT_KIB = 192
 WEB_START_LIMIT_MS = 300.0
+WEB_LONG_TASK_MS = 50.0
 WEB_FRAME_MS = 16.7
 WEB_PHASE_ERROR_LIMIT_MS = 10.0
 WEB_MEMORY_LIMIT_MIB = 16
@@ -142,6 +143,11 @@ def web_rows(build):
             f"< {WEB_START_LIMIT_MS:g} ms", start["program_ms"],
             f'{start["program_ms"]:.0f} ms ({start["empty_ms"]:.0f} ms)', WEB_START_LIMIT_MS),
     ]
+    task = result["start_task"]
+    rows.append(Row("Browser: longest main-thread task from navigation to the first press painted "
+                    "(median; spread)", f"< {WEB_LONG_TASK_MS:g} ms", task["median_ms"],
+                    f'{task["median_ms"]:.1f} ms; {task["min_ms"]:.1f} to {task["max_ms"]:.1f} ms '
+                    f'over {task["runs"]} loads', WEB_LONG_TASK_MS))
     for label, key in [("a balance press that tilts it", "press_balance"),
                        ("a blackboard operation press", "press_blackboard"),
                        ("the same with the support panel open and furigana on",

@@ -100,6 +100,18 @@ val idsOf(const std::vector<core::ScreenId>& ids) {
     return out;
 }
 
+// The groups screen readers meet: [{members: [ref], namedBy: [ref]}].
+val groupsOf(const core::Form& form) {
+    val out = val::array();
+    for (const core::ControlGroup& group : form.groups()) {
+        val item = val::object();
+        item.set("members", refsOf(group.members));
+        item.set("namedBy", refsOf(group.namedBy));
+        out.call<void>("push", item);
+    }
+    return out;
+}
+
 }  // namespace
 
 // The running program, as the page sees it: the session of the core, its screens by level (the
@@ -192,6 +204,7 @@ class Program final {
             timers.call<void>("push", item);
         }
         out.set("timers", timers);
+        out.set("groups", groupsOf(form));
         return out;
     }
 

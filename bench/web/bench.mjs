@@ -1,7 +1,8 @@
 // The browser edition's figures, each from one run in headless Chromium: the file's size, the
-// time to the menu's first paint beside an empty page, press to paint, the settling
-// animation's worst phase error, the page's memory, and the calls from JS into the program for
-// one press and one animation frame (calls.mjs). Prints them as JSON.
+// time to the menu's first paint beside an empty page, the longest task on the page's main thread
+// until its first press is painted, press to paint, the settling animation's worst phase error,
+// the page's memory, and the calls from JS into the program for one press and one animation
+// frame (calls.mjs). Prints them as JSON.
 //
 // node bench/web/bench.mjs [WEB_BUILD_DIR]   (npm ci in tests/web first)
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -16,6 +17,12 @@ import { programCalls } from './calls.mjs';
 const build = resolve(process.argv[2] ?? join(repo, 'build', 'web'));
 const file = join(build, 'toushiki.html');
 const START_RUNS = 15;
+const START_TASK_RUNS = 9;
+// Chromium's trace of the main thread's tasks, as its developer tools record them.
+const TASK_CATEGORIES = ['disabled-by-default-devtools.timeline', 'blink.user_timing', '__metadata'];
+const MAIN_THREAD = 'CrRendererMain';
+const FIRST_PRESS_PAINTED = 'toushiki-first-press-painted';
+const US_PER_MS = 1000;
 const PRESSES = 40;
 const ANIMATIONS = 2;
 const SETTLING_MS = 5000;
@@ -69,6 +76,53 @@ async function startUp(browser) {
     rmSync(folder, { recursive: true, force: true });
   }
   return { program_ms: median(program), empty_ms: median(bare) };
+}
+
+// The longest task on the page's main thread in one trace, up to the mark of the first press
+// painted, in ms.
+function longestTask(events) {
+  const mainThreads = new Set(
+    events
+      .filter((e) => e.ph === 'M' && e.name === 'thread_name' && e.args.name === MAIN_THREAD)
+      .map((e) => `${e.pid}:${e.tid}`),
+  );
+  const end = events.find((e) => e.name === FIRST_PRESS_PAINTED).ts;
+  const tasks = events.filter(
+    (e) => e.name === 'RunTask' && e.ph === 'X' && e.ts < end && mainThreads.has(`${e.pid}:${e.tid}`),
+  );
+  return Math.max(...tasks.map((e) => e.dur)) / US_PER_MS;
+}
+
+// From navigation until the first press is painted: the page loads, the program starts, every
+// picture is made ready, and a pupil opens the balance. A task longer than 50 ms holds up a tap
+// that comes meanwhile. Median and spread over several loads.
+async function longestStartTask(browser) {
+  const longest = [];
+  for (let i = 0; i < START_TASK_RUNS; i += 1) {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+    const page = await context.newPage();
+    await browser.startTracing(page, { categories: TASK_CATEGORIES });
+    await page.goto(pathToFileURL(file).href);
+    await page.evaluate(() => window.toushiki.ready);
+    await page.evaluate(() => window.toushiki.picturesReady);
+    await click(page, 'Command1');
+    await page.evaluate(
+      (mark) =>
+        new Promise((done) => {
+          requestAnimationFrame(() =>
+            setTimeout(() => {
+              performance.mark(mark);
+              done();
+            }),
+          );
+        }),
+      FIRST_PRESS_PAINTED,
+    );
+    const trace = JSON.parse((await browser.stopTracing()).toString());
+    longest.push(longestTask(trace.traceEvents ?? trace));
+    await context.close();
+  }
+  return { median_ms: median(longest), min_ms: Math.min(...longest), max_ms: Math.max(...longest), runs: longest.length };
 }
 
 // The support panel open beside the stage with furigana on, as the device's settings keep it.
@@ -190,6 +244,7 @@ async function main() {
   const browser = await launch();
   try {
     result.start = await startUp(browser);
+    result.start_task = await longestStartTask(browser);
     // The balance: right "１" presses that tilt it, eight to a visit.
     result.press_balance = await pressToPaint(browser, 'Command1', [], 'Command12', 8);
     // The blackboard: "両辺にたす" on problem 1 with the operand ２, until the board is full.

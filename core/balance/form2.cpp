@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/balance/pictures/balance_pictures.h"
 #include "core/balance/pictures/slot_grids.h"
@@ -126,6 +127,20 @@ constexpr std::array<KeyRow, 2 * kDigitCount> kKeys{{
     {Pan::Right, 9, "Command20", kTabCommand20},
 }};
 // clang-format on
+
+// Each keypad as screen readers meet it: a group of its pan's keys, named by the label and the
+// phrase box on either side of it, which the screen shows as one sentence around the key pressed
+// (左に ３ 個のｽｲｶ をのせる). The phrase box's text, and so the name, follows the mode.
+struct KeypadGroupRow {
+    Pan pan;
+    core::Text label;
+    core::Text phraseBox;
+};
+
+constexpr std::array<KeypadGroupRow, 2> kKeypadGroups{{
+    {Pan::Left, "Label1(0)", "Picture16"},
+    {Pan::Right, "Label1(1)", "Picture17"},
+}};
 
 // In the order of Grid.
 constexpr std::array<core::Text, pictures::kGridCount> kGridNames{
@@ -275,6 +290,17 @@ Form2::Form2(core::Shell& shell)
     }
     for (const HolderRow& holder : kHoldersBelowSlots) {
         boxNamed(holder.name).setPicture(holder.holds);
+    }
+
+    for (const KeypadGroupRow& group : kKeypadGroups) {
+        std::vector<core::Text> keys;
+        for (const KeyRow& key : kKeys) {
+            if (key.pan == group.pan) {
+                keys.push_back(key.name);
+            }
+        }
+        const std::array<core::Text, 2> namedBy{group.label, group.phraseBox};
+        addGroup(keys, namedBy);
     }
 
     onClick("Command1", &Form2::Command1_Click);

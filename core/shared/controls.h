@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/shared/box.h"
 #include "core/shared/colour.h"
@@ -84,6 +85,13 @@ struct ControlRef {
     ControlKind kind = ControlKind::Button;
     int index = 0;
     friend bool operator==(const ControlRef&, const ControlRef&) = default;
+};
+
+// Controls that screen readers meet as one group, named by the texts shown beside them: the
+// captions of labels and the text of boxes in `namedBy`, read in that order.
+struct ControlGroup {
+    std::vector<ControlRef> members;
+    std::vector<ControlRef> namedBy;
 };
 
 // A timer that raises its event every interval from the screen's start.

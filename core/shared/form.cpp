@@ -143,6 +143,21 @@ const Button& Form::button(Text name) const {
     return buttons_[static_cast<std::size_t>(buttonIndex(name))];
 }
 
+void Form::addGroup(std::span<const Text> members, std::span<const Text> namedBy) {
+    const auto refs = [this](std::span<const Text> names) {
+        std::vector<ControlRef> out;
+        for (const Text name : names) {
+            const auto control = find(name);
+            if (!control) {
+                throw std::logic_error("group: no control named " + std::string(name));
+            }
+            out.push_back(*control);
+        }
+        return out;
+    };
+    groups_.push_back({refs(members), refs(namedBy)});
+}
+
 std::vector<ControlRef> Form::stackingTopFirst(int container) const {
     std::vector<ControlRef> inside;
     for (const ControlRef& control : layoutOrder_) {

@@ -59,6 +59,8 @@ class Form {
     ControlRef focusAtOpen() const { return focusAtOpen_; }
     // The button Esc presses, if the screen has one.
     std::optional<int> cancelButton() const { return cancelButton_; }
+    // The groups of controls that screen readers meet, in layout order.
+    const std::vector<ControlGroup>& groups() const { return groups_; }
 
     // Input. Input that arrives while timed phases are pending waits and runs after them, in
     // order.
@@ -90,6 +92,8 @@ class Form {
         timerHandlers_.push_back([this, handler] { (static_cast<F*>(this)->*handler)(); });
     }
     void setCancelButton(Text button) { cancelButton_ = buttonIndex(button); }
+    // Makes the controls named `members` a group, named by the controls named `namedBy`.
+    void addGroup(std::span<const Text> members, std::span<const Text> namedBy);
 
     // Starts timed phases: show(phase) changes the models for each phase.
     void startPhases(int count, std::chrono::milliseconds length,
@@ -112,6 +116,7 @@ class Form {
     std::vector<ControlRef> tabOrder_;
     ControlRef focusAtOpen_{};
     std::optional<int> cancelButton_;
+    std::vector<ControlGroup> groups_;
     std::vector<std::function<void()>> clickHandlers_;
     std::vector<TimerModel> timers_;
     std::vector<std::function<void()>> timerHandlers_;

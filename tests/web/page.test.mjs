@@ -58,7 +58,7 @@ const menuOnStage = (page) =>
   }));
 
 describe('keyboard', () => {
-  test('Tab walks the balance screen in its tab order and wraps; Shift+Tab walks back', async () => {
+  test('Tab walks the balance screen in its tab order, then the caption bar, and wraps; Shift+Tab walks back', async () => {
     const { page, done } = await program();
     await press(page, Lesson.Balance);
     const order = await page.evaluate(() => {
@@ -79,12 +79,17 @@ describe('keyboard', () => {
     expected.push('Picture14', 'Command21', 'Picture15', 'Picture16', 'Picture17', 'Command22',
       'Command23', 'Command24', 'Command25', 'Picture18', 'Picture19', 'Picture20');
     assert.equal(order, expected.length);
-    const walked = [await focusedName(page)];
-    for (let i = 1; i <= expected.length; i += 1) {
+    // After the screen's own stops come the caption bar's サポート and full-screen buttons.
+    const captionBar = ['support-toggle', 'fullscreen'];
+    const stop = () => page.evaluate(() => document.activeElement?.dataset?.name ?? document.activeElement?.id);
+    const walked = [await stop()];
+    for (let i = 1; i <= expected.length + captionBar.length; i += 1) {
       await page.keyboard.press('Tab');
-      walked.push(await focusedName(page));
+      walked.push(await stop());
     }
-    assert.deepEqual(walked, [...expected, expected[0]]);
+    assert.deepEqual(walked, [...expected, ...captionBar, expected[0]]);
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Shift+Tab');
     await page.keyboard.press('Shift+Tab');
     assert.equal(await focusedName(page), expected[expected.length - 1]);
     await done();
@@ -247,12 +252,12 @@ describe('odd use', () => {
       return { touch: s.touchAction, select: s.userSelect };
     });
     assert.deepEqual(style, { touch: 'none', select: 'none' });
-    // The dark margins too: a double tap there must not zoom.
+    // The dark margins: a double tap there must not zoom, and two fingers may.
     const margins = await page.evaluate(() => [document.documentElement, document.body].map((element) => {
       const s = getComputedStyle(element);
       return { touch: s.touchAction, select: s.userSelect };
     }));
-    assert.deepEqual(margins, [{ touch: 'none', select: 'none' }, { touch: 'none', select: 'none' }]);
+    assert.deepEqual(margins, [{ touch: 'pinch-zoom', select: 'none' }, { touch: 'pinch-zoom', select: 'none' }]);
     const { x, y } = await buttonCentre(page, Lesson.Blackboard);
     await page.touchscreen.tap(x, y);
     assert.equal(await page.evaluate(() => document.title), '等式の性質を使って');

@@ -83,7 +83,8 @@ test(`random use: ${EVENTS} seeded events (seed ${SEED})`, async () => {
     if (shown.ended) {
       counts.ended += 1;
     } else {
-      assert.ok(shown.focusInTop, `${context_}: the focus is on the screen on top`);
+      assert.ok(shown.focusInTop || shown.focusAfterTop,
+        `${context_}: the focus is on the screen on top, or on the page's controls after it`);
     }
   }
   assert.deepEqual(errors, [], 'console errors');

@@ -4,12 +4,12 @@
 // files fresh for a long time, as many servers do for files with old modification dates.
 import assert from 'node:assert/strict';
 import { cpSync, mkdirSync, readdirSync, readFileSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { dirname, extname, join, resolve, sep } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { stampSite } from '../../web/tools/site_version.mjs';
 import { launch, pagePath, repo } from './support/browser.mjs';
+import { localServer } from './support/server.mjs';
 
 const site = join(dirname(pagePath()), 'site');
 const output = join(dirname(pagePath()), 'test-output', 'site');
@@ -29,7 +29,7 @@ const TYPES = {
 // for a file not changed since the date a browser asks about. deploy() puts another build up.
 function staticServer() {
   let root = site;
-  const server = createServer((request, response) => {
+  const server = localServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     const file = resolve(root, `.${path.endsWith('/') ? `${path}index.html` : path}`);
     let stat;
@@ -56,15 +56,7 @@ function staticServer() {
     deploy(folder) {
       root = folder;
     },
-    start: () =>
-      new Promise((done) => {
-        server.listen(0, '127.0.0.1', () => done(`http://127.0.0.1:${server.address().port}`));
-      }),
-    close: () =>
-      new Promise((done) => {
-        server.close(done);
-        server.closeAllConnections();
-      }),
+    ...server,
   };
 }
 
@@ -160,10 +152,12 @@ async function iconBytes(page) {
   );
 }
 
-test('the manifest names the icons, each a square PNG of its size', () => {
+test('the manifest names the app and its icons, each a square PNG of its size', () => {
   const manifest = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
   assert.equal(manifest.name, '等式の性質');
   assert.equal(manifest.start_url, './');
+  // The installed app's identity, which would otherwise follow start_url.
+  assert.equal(manifest.id, 'toushiki');
   assert.ok(manifest.icons.some((icon) => icon.sizes === '512x512'));
   assert.ok(manifest.icons.some((icon) => icon.sizes === '192x192'));
   for (const icon of manifest.icons) {

@@ -288,9 +288,10 @@ describe('place and keyboard', () => {
     const walked = [];
     for (let i = 0; i < stageOrder + 9; i += 1) {
       await page.keyboard.press('Tab');
-      walked.push(await page.evaluate(() => (document.activeElement.closest('#support') ? `panel:${document.activeElement.textContent || document.activeElement.type}` : document.activeElement.dataset.name)));
+      walked.push(await page.evaluate(() => (document.activeElement.closest('#support') ? `panel:${document.activeElement.textContent || document.activeElement.type}` : document.activeElement.dataset.name ?? document.activeElement.id)));
     }
     const firstPanel = walked.findIndex((w) => w.startsWith('panel:'));
+    assert.deepEqual(walked.slice(firstPanel - 2, firstPanel), ['support-toggle', 'fullscreen'], 'the caption bar first');
     assert.deepEqual(walked.slice(firstPanel, firstPanel + 8), [
       'panel:閉じる', 'panel:checkbox', 'panel:checkbox', 'panel:ゆっくりふつうはやい',
       'panel:通常白黒反転黄×黒緑×黒', 'panel:checkbox', 'panel:読む', 'Command1',

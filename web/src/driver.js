@@ -138,7 +138,10 @@ export class ProgramDriver {
         top.buttons[button].focus({ preventScroll: true });
         break;
       case 'key':
-        button = buttonOfKey(event.key, event.shift, top, this.support.tabStops());
+        button = buttonOfKey(event.key, event.shift, top, [
+          ...this.stage.captionBarStops(),
+          ...this.support.tabStops(),
+        ]);
         break;
       case 'tick': {
         // Timers keep running on the screens beneath the top one.

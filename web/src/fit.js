@@ -5,6 +5,11 @@
 // window, below it in a portrait one, and over the stage where the window is too small to share.
 //
 // The stage is the core's client area, whose size the page was written with (src/constants.js).
+//
+// The caption bar's buttons answer a finger over a square of HIT_SIZE CSS px at any scale, where
+// the window leaves room: over the margin above the bar first, then over the top of the stage,
+// where no screen has a control (page.css reads the place as --hit-top, --hit-height and
+// --hit-width, and the scale as --fit-scale).
 (() => {
   const core = JSON.parse(document.getElementById('constants')?.textContent ?? '{}');
   const STAGE_WIDTH = core.clientWidthPixels;
@@ -14,6 +19,8 @@
   const PANEL_MIN_WIDTH = 300;
   const PANEL_MIN_HEIGHT = 280;
   const SMALL_WINDOW_SIDE = 540;
+  const HIT_SIZE = 44;
+  const STAGE_ROOM_UNDER_BAR = 16;
 
   function fit() {
     const frame = document.getElementById('frame');
@@ -42,6 +49,19 @@
     const left = Math.max(0, (roomWidth - shownWidth) / 2);
     const top = Math.max(0, (roomHeight - shownHeight) / 2);
     frame.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
+    const hit = HIT_SIZE / scale;
+    const beyondBar = Math.max(0, hit - CAPTION_BAR_HEIGHT);
+    const up = Math.min(beyondBar, top / scale);
+    const down = Math.min(beyondBar - up, STAGE_ROOM_UNDER_BAR);
+    // On the caption bar alone: a property set on the frame would restyle the whole stage, and
+    // Chromium then draws a focused button's text a little differently from a fresh load.
+    const bar = document.getElementById('titlebar');
+    if (bar !== null) {
+      bar.style.setProperty('--fit-scale', String(scale));
+      bar.style.setProperty('--hit-top', `${-up}px`);
+      bar.style.setProperty('--hit-height', `${CAPTION_BAR_HEIGHT + up + down}px`);
+      bar.style.setProperty('--hit-width', `${hit}px`);
+    }
     if (!open) {
       return;
     }

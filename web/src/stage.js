@@ -42,6 +42,23 @@ export class Stage {
     this.views = [];
     /** @type {Map<FormView, Element | null>} */
     this.focusBeneath = new Map();
+    // Enter and Space press the caption bar's buttons as the browser does, without reaching the
+    // keys the stage answers.
+    const keepKey = (/** @type {KeyboardEvent} */ event) => {
+      if (event.key === 'Enter' || event.key === ' ') {
+        event.stopPropagation();
+      }
+    };
+    $('titlebar').addEventListener('keydown', keepKey);
+    $('titlebar').addEventListener('keyup', keepKey);
+  }
+
+  /**
+   * The caption bar's buttons that show, which Tab reaches after the screen's own stops.
+   * @returns {HTMLButtonElement[]}
+   */
+  captionBarStops() {
+    return [...$('titlebar').querySelectorAll('button')].filter((button) => !button.hidden);
   }
 
   /**

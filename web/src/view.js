@@ -16,6 +16,43 @@ const NO_PICTURE = 0;
 const FIRST_PICTURE = 1;
 const IDLE_WAIT_LIMIT_MS = 1000;
 
+// A bitmap file (BMP): a file header, then an information header, then the rows of pixels.
+const BMP_HEADER_BYTES = 14;
+const BMP_INFO_BYTES = 40;
+const BMP_BITS_PER_PIXEL = 32;
+const BYTES_PER_WORD = 4;
+
+/**
+ * A picture as a bitmap file: 32 bits a pixel, uncompressed, the bottom row first. Its pixels
+ * are the program's words as they lie in memory, blue, green, red and alpha on a little-endian
+ * machine (every machine the page runs on), so each row is copied whole: no pixel is looked at
+ * on the main thread, where encoding a PNG took tens of milliseconds. The browser decodes it
+ * away from the main thread, each pixel exactly as it is (every colour of the program is opaque).
+ * @param {Uint32Array} words the pixels as 0xAARRGGBB words, row by row, top row first
+ * @param {number} width
+ * @param {number} height
+ */
+function bitmapFile(words, width, height) {
+  const rowBytes = width * BYTES_PER_WORD;
+  const pixelsAt = BMP_HEADER_BYTES + BMP_INFO_BYTES;
+  const bytes = new Uint8Array(pixelsAt + rowBytes * height);
+  const header = new DataView(bytes.buffer);
+  bytes.set([0x42, 0x4d]); // "BM"
+  header.setUint32(2, bytes.length, true);
+  header.setUint32(10, pixelsAt, true);
+  header.setUint32(BMP_HEADER_BYTES, BMP_INFO_BYTES, true);
+  header.setInt32(BMP_HEADER_BYTES + 4, width, true);
+  header.setInt32(BMP_HEADER_BYTES + 8, height, true);
+  header.setUint16(BMP_HEADER_BYTES + 12, 1, true); // one plane
+  header.setUint16(BMP_HEADER_BYTES + 14, BMP_BITS_PER_PIXEL, true);
+  header.setUint32(BMP_HEADER_BYTES + 20, rowBytes * height, true);
+  const source = new Uint8Array(words.buffer, words.byteOffset, words.byteLength);
+  for (let y = 0; y < height; y += 1) {
+    bytes.set(source.subarray(y * rowBytes, (y + 1) * rowBytes), pixelsAt + (height - 1 - y) * rowBytes);
+  }
+  return bytes;
+}
+
 /** @param {number} twips */
 export function px(twips) {
   return Math.trunc(twips / constants().twipsPerPixel);
@@ -53,7 +90,8 @@ function setFont(element, font) {
 /**
  * Pictures drawn from the core's pixel buffers, each once, as images the boxes show. An image is
  * painted with the rest of the screen, where a canvas on the stage would be a layer of its own
- * and so would every text run over it, rebuilt at each press.
+ * and so would every text run over it, rebuilt at each press. Each image is a bitmap file the
+ * page writes (bitmapFile), at an address of the page's own (a blob: URL).
  */
 export class PictureCache {
   /** @param {ProgramModule} module */
@@ -96,21 +134,9 @@ export class PictureCache {
     let image = this.images.get(picture);
     if (image === undefined) {
       const { width, height } = this.module.pictureSize(picture);
-      const canvas = document.createElement('canvas');
-      canvas.width = width;
-      canvas.height = height;
-      const pixels = new ImageData(width, height);
-      const words = this.module.picturePixels(picture);
-      // 0xAARRGGBB words into RGBA bytes: on a little-endian machine, as words, red and blue
-      // trade places. (Every machine the page runs on is little-endian.)
-      const rgba = new Uint32Array(pixels.data.buffer);
-      for (let i = 0; i < words.length; i += 1) {
-        const word = words[i];
-        rgba[i] = 0xff000000 | ((word & 0xff) << 16) | (word & 0xff00) | ((word >>> 16) & 0xff);
-      }
-      canvas.getContext('2d').putImageData(pixels, 0, 0);
+      const file = bitmapFile(this.module.picturePixels(picture), width, height);
       const held = new Image();
-      held.src = canvas.toDataURL('image/png');
+      held.src = URL.createObjectURL(new Blob([file], { type: 'image/bmp' }));
       image = { held, width, height, loaded: held.decode().catch(() => {}) };
       this.images.set(picture, image);
     }
@@ -131,7 +157,6 @@ function boxParts(description, ownBackground) {
   const element = document.createElement('div');
   element.className = 'box';
   element.dataset.name = description.name;
-  element.setAttribute('role', 'group');
   const { Border } = constants();
   if (description.border === Border.Sunken) {
     element.classList.add('sunken');
@@ -307,6 +332,15 @@ function shapeElement(description) {
   return shape;
 }
 
+/**
+ * The id of a control's element, unique among the screens open, by which a group names itself.
+ * @param {number} screen the screen's id
+ * @param {string} name the control's name
+ */
+function elementId(screen, name) {
+  return `screen${screen}-${name}`;
+}
+
 /** One open screen, built from the core's description of it (program.describe(level)). */
 export class FormView {
   /**
@@ -348,7 +382,17 @@ export class FormView {
     this.boxes = d.boxes.map((box, i) => new BoxView(box, boxParts(box, !seeThrough.has(i))));
     this.shapes = d.shapes.map(shapeElement);
 
-    // Each container holds its controls bottom first, and their z-order says the same.
+    // Each container holds its controls bottom first, and their z-order says the same. A group's
+    // members lie in its element, which lies where its first member would: it has no box of its
+    // own, so its members stack and sit as they would without it.
+    const groupOf = new Map();
+    d.groups.forEach((group, i) => {
+      for (const [kind, index] of group.members) {
+        groupOf.set(`${kind},${index}`, i);
+      }
+    });
+    /** @type {Array<HTMLElement | null>} */
+    const groups = d.groups.map(() => null);
     for (const [key, topFirst] of Object.entries(d.stacking)) {
       const container = Number(key);
       const host = container === constants().onWindow ? this.element : this.boxes[container].inner;
@@ -356,9 +400,39 @@ export class FormView {
       for (let i = count - 1; i >= 0; i -= 1) {
         const element = this.elementOf(topFirst[i]);
         element.style.zIndex = String(count - i);
-        host.append(element);
+        const group = groupOf.get(topFirst[i].join(','));
+        if (group === undefined) {
+          host.append(element);
+          continue;
+        }
+        if (groups[group] === null) {
+          groups[group] = this.groupElement(d.groups[group]);
+          host.append(groups[group]);
+        }
+        /** @type {HTMLElement} */ (groups[group]).append(element);
       }
     }
+  }
+
+  /**
+   * A group's element, named by the texts of the controls its description names: a label's
+   * caption, a box's text as screen readers read it. The name follows those texts as they change.
+   * @param {import('./wire.js').GroupDescription} group
+   */
+  groupElement(group) {
+    const element = document.createElement('div');
+    element.className = 'group';
+    element.setAttribute('role', 'group');
+    const { ControlKind } = constants();
+    const ids = group.namedBy.map((ref) => {
+      const [kind, index] = ref;
+      const source = kind === ControlKind.Box ? this.boxes[index].spoken : this.elementOf(ref);
+      const id = elementId(this.id, this.controlOf(ref).name);
+      source.setAttribute('id', id);
+      return id;
+    });
+    element.setAttribute('aria-labelledby', ids.join(' '));
+    return element;
   }
 
   /**
@@ -384,7 +458,12 @@ export class FormView {
     return shown;
   }
 
-  placeOf([kind, index]) {
+  placeOf(ref) {
+    return this.controlOf(ref).place;
+  }
+
+  /** @param {ControlRef} ref @returns {{name: string, place: Place}} the control's description */
+  controlOf([kind, index]) {
     const d = this.description;
     const { ControlKind } = constants();
     const byKind = {
@@ -393,7 +472,7 @@ export class FormView {
       [ControlKind.Box]: d.boxes,
       [ControlKind.Shape]: d.shapes,
     };
-    return byKind[kind][index].place;
+    return byKind[kind][index];
   }
 
   // Tab reaches the controls in the tab order and no other button.
@@ -421,7 +500,8 @@ export class FormView {
     const labels = d.labels.map(named);
     const shapes = d.shapes.map(named);
     const boxes = d.boxes.map((box) => boxPartsOnPage(named(box)));
-    if ([...buttons, ...labels, ...shapes, ...boxes].includes(null)) {
+    if ([...buttons, ...labels, ...shapes, ...boxes].includes(null) ||
+        root.querySelectorAll('.group').length !== d.groups.length) {
       return false;
     }
     this.element = root;

@@ -42,13 +42,19 @@
 /** @typedef {{name: string, intervalMs: number}} TimerDescription */
 
 /**
+ * Controls that screen readers meet as one group, named by the texts of the controls in
+ * `namedBy`, in order: a label's caption, a box's text.
+ * @typedef {{members: ControlRef[], namedBy: ControlRef[]}} GroupDescription
+ */
+
+/**
  * One screen, as describe(level) gives it. `stacking` holds each container's controls topmost
  * first, by container: "-1" the window, a box's index for the controls inside that box.
  * `cancelButton` is -1 where the screen has none.
  * @typedef {{caption: string, back: number, buttons: ButtonDescription[],
  *   labels: LabelDescription[], boxes: BoxDescription[], shapes: ShapeDescription[],
  *   stacking: Record<string, ControlRef[]>, tabOrder: ControlRef[], focusAtOpen: ControlRef,
- *   cancelButton: number, timers: TimerDescription[]}} Description
+ *   cancelButton: number, timers: TimerDescription[], groups: GroupDescription[]}} Description
  */
 
 /**

@@ -1,6 +1,8 @@
 // Writes the browser edition: toushiki.html, one file with the compiled program, the page's
 // modules and its style inlined, and site/ for hosting, with a manifest, icons drawn from the
-// level balance drawing and a service worker, the whole site stamped with its version.
+// level balance drawing and a service worker, the whole site stamped with its version. The site
+// keeps its script and style in files of their own and states its Content-Security-Policy, which
+// allows no script or style written into the page.
 //
 // node assemble.mjs --source WEB_DIR --module toushiki_web.js --wasm toushiki_web.wasm --out DIR
 import { createRequire } from 'node:module';
@@ -34,6 +36,23 @@ const FAVICON_SIZE = 32;
 // iOS rounds the home screen's icon itself, and shows black where an icon is transparent.
 const APPLE_TOUCH_ICON_SIZE = 180;
 const SHORT_NAME = '等式の性質';
+// The site's policy: its own files only, WebAssembly compiled from the page's bytes, and the
+// pictures the page makes from the program's pixels (README, "Hosting").
+const CONTENT_SECURITY_POLICY = [
+  "default-src 'self'",
+  "script-src 'self' 'wasm-unsafe-eval'",
+  "style-src 'self'",
+  "img-src 'self' data: blob:",
+  "worker-src 'self'",
+  "manifest-src 'self'",
+].join('; ');
+// The site's files that hold the page's style and script.
+const SITE_STYLE = 'toushiki.css';
+const SITE_FIT = 'fit.js';
+const SITE_SCRIPT = 'toushiki.js';
+// The manifest's id: the installed app's identity on its server, whatever start_url becomes.
+// Browsers read it as a path from the origin.
+const APP_ID = 'toushiki';
 const THEME_COLOUR = '#1f4e8c';
 const BACKGROUND_COLOUR = '#c0c0ff';
 
@@ -238,30 +257,43 @@ async function main() {
   // Every byte of the page is read before its first paint, comments included.
   const script = compact(bundle(o.source));
   const { menu, constants: core, picture } = await fromProgram(o.module, o.wasm);
-  const style = clientSizeStyle(core) + readFileSync(join(o.source, 'src', 'page.css'), 'utf8');
   const menuView = await staticScreen(menu.description, menu.id, core);
+  const style =
+    clientSizeStyle(core) + readFileSync(join(o.source, 'src', 'page.css'), 'utf8') + menuView.css;
+  const fit = compact(readFileSync(join(o.source, 'src', 'fit.js'), 'utf8'));
+  // The compiler's loader and the page's modules share one module script.
+  const moduleScript = `${program}\n${script}`;
   const icons = new Map(
     ICON_SIZES.map((size) => [size, icon(picture, size, { rounded: size !== APPLE_TOUCH_ICON_SIZE })]),
   );
 
   const favicon = `data:image/png;base64,${icons.get(FAVICON_SIZE).toString('base64')}`;
-  const page = (head, htmlAttributes) =>
+  // parts: the page's style, the fit and its module script, each as an element of the page.
+  const page = (head, htmlAttributes, parts) =>
     fill(template, {
       '<html lang="ja">': `<html lang="ja"${htmlAttributes}>`,
       '<!--HEAD-->': head,
-      '/*STYLE*/': style,
+      '<!--POLICY-->': parts.policy,
+      '<!--STYLE-->': parts.style,
+      '<!--FIT-->': parts.fit,
+      '<!--SCRIPT-->': parts.script,
       '/*WASM*/': wasm,
       '/*MENU*/': scriptJson(menu),
       '/*CONSTANTS*/': scriptJson(core),
       '/*CAPTION*/': escapeText(menu.description.caption),
-      '/*MENU_VIEW*/': menuView,
-      '/*FIT*/': inlineScript(compact(readFileSync(join(o.source, 'src', 'fit.js'), 'utf8'))),
-      '/*MODULE*/': inlineScript(program),
-      '/*SCRIPT*/': inlineScript(script),
+      '/*MENU_VIEW*/': menuView.html,
     });
 
   mkdirSync(o.out, { recursive: true });
-  writeFileSync(join(o.out, 'toushiki.html'), page(`<link rel="icon" href="${favicon}">`, ''));
+  writeFileSync(
+    join(o.out, 'toushiki.html'),
+    page(`<link rel="icon" href="${favicon}">`, '', {
+      policy: '',
+      style: `<style>\n${style}</style>`,
+      fit: `<script>\n${inlineScript(fit)}\n</script>`,
+      script: `<script type="module">\n${inlineScript(moduleScript)}\n</script>`,
+    }),
+  );
 
   const site = join(o.out, 'site');
   mkdirSync(join(site, 'icons'), { recursive: true });
@@ -280,9 +312,18 @@ async function main() {
     '<meta name="apple-mobile-web-app-capable" content="yes">',
     `<meta name="apple-mobile-web-app-title" content="${SHORT_NAME}">`,
   ].join('\n');
-  const index = page(head, ' data-site');
+  writeFileSync(join(site, SITE_STYLE), style);
+  writeFileSync(join(site, SITE_FIT), fit);
+  writeFileSync(join(site, SITE_SCRIPT), moduleScript);
+  const index = page(head, ' data-site', {
+    policy: `<meta http-equiv="Content-Security-Policy" content="${CONTENT_SECURITY_POLICY}">`,
+    style: `<link rel="stylesheet" href="${SITE_STYLE}">`,
+    fit: `<script src="${SITE_FIT}"></script>`,
+    script: `<script type="module" src="${SITE_SCRIPT}"></script>`,
+  });
   writeFileSync(join(site, 'index.html'), index);
   const manifest = {
+    id: APP_ID,
     name: '等式の性質',
     short_name: SHORT_NAME,
     description: '等式の性質を使って一次方程式の解き方を学ぶ / Lessons on linear equations',

@@ -2,6 +2,10 @@
 // the menu can be written into the page as HTML and shown before any script has run. The
 // elements know just what the builder does with them; anything else fails the build rather than
 // write a menu that differs from the one the page builds.
+//
+// What the builder sets on an element's style goes into a style sheet, one rule per element by
+// its id, and not into a style attribute: a site whose policy allows only its own style files
+// shows the menu all the same. An id outweighs the page's own rules as a style attribute does.
 
 const kebab = (name) => name.replace(/[A-Z]/g, (c) => `-${c.toLowerCase()}`);
 
@@ -29,8 +33,36 @@ function styleOf() {
   );
 }
 
+// An id as a CSS selector: every character but letters, digits, "-" and "_" escaped.
+const idSelector = (id) => `#${id.replace(/[^A-Za-z0-9_-]/g, (c) => `\\${c}`)}`;
+
+// The style sheet of a screen's elements, and the ids it gives those that have none.
+class StyleSheet {
+  constructor(prefix) {
+    this.prefix = prefix;
+    this.count = 0;
+    /** @type {string[]} */
+    this.rules = [];
+  }
+
+  /** @param {StaticElement} element */
+  add(element) {
+    const style = element.style.cssText;
+    if (style === '') {
+      return;
+    }
+    if (!element.attributes.has('id')) {
+      element.attributes.set('id', `${this.prefix}${this.count}`);
+      this.count += 1;
+    }
+    this.rules.push(`${idSelector(element.attributes.get('id'))} { ${style} }`);
+  }
+}
+
 class StaticElement {
-  constructor(tag) {
+  /** @param {string} tag @param {StyleSheet} sheet */
+  constructor(tag, sheet) {
+    this.sheet = sheet;
     this.tagName = tag.toUpperCase();
     /** @type {Map<string, string>} */
     this.attributes = new Map();
@@ -87,11 +119,8 @@ class StaticElement {
   }
 
   get outerHTML() {
-    const style = this.style.cssText;
+    this.sheet.add(this);
     const attributes = [...this.attributes];
-    if (style !== '') {
-      attributes.push(['style', style]);
-    }
     const open = [this.tagName.toLowerCase(), ...attributes.map(([n, v]) => `${n}="${escapeAttribute(v)}"`)];
     const inner = this.children
       .map((child) => (typeof child === 'string' ? escapeText(child) : child.outerHTML))
@@ -102,16 +131,18 @@ class StaticElement {
 
 /**
  * The HTML of a screen as the page builds it from its description, with the focus given to the
- * control that has it when the screen opens.
+ * control that has it when the screen opens, and the style sheet that places its elements.
  * @param {any} description what program.describe(level) returns
  * @param {number} id the screen's id, as the program's change lists name it
  * @param {import('../src/constants.js').CoreConstants} core what constantsOf(module) returns, of
  *   the same program
+ * @returns {Promise<{html: string, css: string}>}
  */
 export async function staticScreen(description, id, core) {
   const previous = globalThis.document;
+  const sheet = new StyleSheet(`written${id}-`);
   globalThis.document = {
-    createElement: (tag) => new StaticElement(tag),
+    createElement: (tag) => new StaticElement(tag, sheet),
   };
   try {
     const { useConstants } = await import('../src/constants.js');
@@ -119,7 +150,8 @@ export async function staticScreen(description, id, core) {
     const { FormView } = await import('../src/view.js');
     const view = new FormView(description, id, 0);
     view.focusAtOpen.setAttribute('autofocus', '');
-    return view.element.outerHTML;
+    const html = view.element.outerHTML;
+    return { html, css: `${sheet.rules.join('\n')}\n` };
   } finally {
     globalThis.document = previous;
   }

@@ -222,6 +222,36 @@ TEST_F(BalanceScreen, CaptionsOfButtonsAndLabels) {
     EXPECT_EQ(label("Label1(1)").caption, "　　　右に");
 }
 
+// Each keypad is a group of its pan's keys, "１" to "９", named by the label and the phrase box
+// that the screen shows on either side of it.
+TEST_F(BalanceScreen, KeypadGroupsAreNamedByTheTextsBesideThem) {
+    ASSERT_EQ(form.groups().size(), 2u);
+    const struct {
+        Pan pan;
+        std::vector<std::string> namedBy;
+    } expected[] = {
+        {Pan::Left, {"Label1(0)", "Picture16"}},
+        {Pan::Right, {"Label1(1)", "Picture17"}},
+    };
+    for (std::size_t g = 0; g < 2; ++g) {
+        const core::ControlGroup& group = form.groups()[g];
+        std::vector<std::string> members;
+        for (const core::ControlRef& member : group.members) {
+            members.push_back(form.nameOf(member));
+        }
+        std::vector<std::string> keys;
+        for (int digit = 1; digit <= kSlots; ++digit) {
+            keys.push_back(keyName(expected[g].pan, digit));
+        }
+        EXPECT_EQ(members, keys) << g;
+        std::vector<std::string> namedBy;
+        for (const core::ControlRef& by : group.namedBy) {
+            namedBy.push_back(form.nameOf(by));
+        }
+        EXPECT_EQ(namedBy, expected[g].namedBy) << g;
+    }
+}
+
 TEST_F(BalanceScreen, BoxStyles) {
     struct Style {
         const char* name;

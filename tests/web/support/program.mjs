@@ -4,7 +4,8 @@ import assert from 'node:assert/strict';
 /**
  * What the page shows, read from its elements (runs in `page.evaluate`): per open screen its
  * caption, each box's text as its runs show it line by line and as screen readers read it, and
- * each box's picture; the caption bar, the title, the focus.
+ * each box's picture; the caption bar, the title, the focus (on the screen on top, or on the
+ * caption bar's buttons and the support panel's controls, which Tab reaches after it).
  */
 export function readPage() {
   const forms = [...document.querySelectorAll('#stage > .form')].map((form) => ({
@@ -42,6 +43,7 @@ export function readPage() {
     title: document.title,
     ended: !document.getElementById('ended').hidden,
     focusInTop: top !== null && top.contains(focused),
+    focusAfterTop: ['titlebar', 'support'].some((id) => document.getElementById(id)?.contains(focused)),
     focused: focused?.dataset?.name ?? null,
   };
 }
