@@ -240,6 +240,33 @@ describe('settings', () => {
   });
 });
 
+describe('settings where storage refuses writes', () => {
+  // Storage that is full, or read-only as in some private modes: reading works, writing throws.
+  const READ_ONLY = 'Storage.prototype.setItem = function setItem() { throw new DOMException("full", "QuotaExceededError"); };';
+
+  test('the panel opens and its settings hold for the visit, then are forgotten', async () => {
+    const { page, done } = await program({
+      more: `localStorage.setItem("toushiki.support", JSON.stringify({rate: "slow"}));${READ_ONLY}`,
+    });
+    assert.equal(await control(page, '読む速さ').inputValue(), 'slow', 'what was kept is read');
+    await openPanel(page);
+    assert.equal(await page.locator('#support').isVisible(), true, 'the panel opens');
+    await control(page, '色').selectOption({ label: '緑×黒' });
+    await control(page, 'ふりがな').check();
+    await control(page, '自動で読む').check();
+    assert.equal(await page.locator('#support').getAttribute('data-scheme'), 'green');
+    await press(page, Lesson.Blackboard);
+    await press(page, PROBLEM_1);
+    assert.ok((await page.locator('#support ruby').count()) > 0, 'furigana shown');
+    assert.deepEqual((await takeSpeech(page)).filter((u) => !u.cancel).map((u) => u.rate), [0.7]);
+    await page.reload();
+    await page.evaluate(() => window.toushiki.ready);
+    assert.equal(await page.locator('#support').isVisible(), false, 'forgotten: closed again');
+    assert.equal(await control(page, '色').inputValue(), 'normal');
+    await done();
+  });
+});
+
 describe('place and keyboard', () => {
   const rect = (page, selector) => page.evaluate((s) => {
     const r = document.querySelector(s).getBoundingClientRect();
