@@ -98,6 +98,10 @@ export class SupportPanel {
     /** @type {Map<string, MessageBlock>} */
     this.blocks = new Map();
     this.build();
+    this.inverter = document.createElement('div');
+    this.inverter.id = 'stage-inverter';
+    this.inverter.setAttribute('aria-hidden', 'true');
+    stage.after(this.inverter);
     // The button leaves the focus where it was on the stage.
     toggle.addEventListener('mousedown', (event) => event.preventDefault());
     toggle.addEventListener('click', () => this.setOpen(!this.settings.values.open));
@@ -194,6 +198,8 @@ export class SupportPanel {
     this.panel.hidden = !open;
     this.toggle.setAttribute('aria-expanded', String(open));
     this.panel.dataset.scheme = scheme;
+    this.inverter.hidden = !open;
+    this.inverter.classList.toggle('on', open && invertStage);
     this.stage.classList.toggle('inverted', open && invertStage);
     this.inputs.furigana.checked = furigana;
     this.inputs.rate.value = rate;
