@@ -66,12 +66,18 @@ PageFont fontOf(const core::FontSpec& font) {
     return {static_cast<int>(font.face), font.points, core::pointsToPixels(font.points), font.bold};
 }
 
-val linesOf(const std::vector<std::string>& lines) {
+// A JS array of the items, each as `of` gives it.
+template <class Items, class Of>
+val arrayOf(const Items& items, Of of) {
     val out = val::array();
-    for (const std::string& line : lines) {
-        out.call<void>("push", line);
+    for (const auto& item : items) {
+        out.call<void>("push", of(item));
     }
     return out;
+}
+
+val linesOf(const std::vector<std::string>& lines) {
+    return arrayOf(lines, [](const std::string& line) { return val(line); });
 }
 
 val refOf(const core::ControlRef& ref) {
@@ -81,11 +87,7 @@ val refOf(const core::ControlRef& ref) {
 }
 
 val refsOf(const std::vector<core::ControlRef>& refs) {
-    val out = val::array();
-    for (const core::ControlRef& ref : refs) {
-        out.call<void>("push", refOf(ref));
-    }
-    return out;
+    return arrayOf(refs, refOf);
 }
 
 double millisecondsOf(core::Clock::Ticks ticks) {
@@ -93,34 +95,38 @@ double millisecondsOf(core::Clock::Ticks ticks) {
 }
 
 val idsOf(const std::vector<core::ScreenId>& ids) {
-    val out = val::array();
-    for (const core::ScreenId id : ids) {
-        out.call<void>("push", static_cast<double>(id));
-    }
+    return arrayOf(ids, [](core::ScreenId id) { return val(static_cast<double>(id)); });
+}
+
+// A piece of a text, {base, reading}, with the reading of its kanji in hiragana and "" for a
+// piece without kanji.
+val segmentOf(const reading::RubySegment& segment) {
+    val out = val::object();
+    out.set("base", segment.base);
+    out.set("reading", segment.reading);
     return out;
 }
 
-// The text in pieces, [{base, reading}], with the reading of each piece's kanji in hiragana
-// and "" for a piece without kanji; the bases joined give the text back.
-val furiganaOf(const std::vector<reading::RubySegment>& segments) {
-    val out = val::array();
-    for (const reading::RubySegment& segment : segments) {
-        val item = val::object();
-        item.set("base", segment.base);
-        item.set("reading", segment.reading);
-        out.call<void>("push", item);
-    }
+// A line of a message: {text, spoken, furigana}.
+val lineOf(const reading::Line& line) {
+    val out = val::object();
+    out.set("text", line.text);
+    out.set("spoken", line.spoken);
+    out.set("furigana", arrayOf(line.furigana, segmentOf));
     return out;
 }
 
-val messageChangesOf(const std::vector<core::MessageChange>& messages) {
-    val out = val::array();
-    for (const core::MessageChange& message : messages) {
-        val item = val::object();
-        item.set("key", message.key);
-        item.set("firstNew", message.firstNew);
-        out.call<void>("push", item);
-    }
+val messageOf(const reading::Message& message) {
+    val out = val::object();
+    out.set("key", message.key);
+    out.set("lines", arrayOf(message.lines, lineOf));
+    return out;
+}
+
+val messageChangeOf(const core::MessageChange& message) {
+    val out = val::object();
+    out.set("key", message.key);
+    out.set("firstNew", message.firstNew);
     return out;
 }
 
@@ -256,22 +262,7 @@ class Program final {
         if (form == nullptr) {
             return val::null();
         }
-        val out = val::array();
-        for (const reading::Message& message : reading::messages(*form)) {
-            val lines = val::array();
-            for (const reading::Line& line : message.lines) {
-                val item = val::object();
-                item.set("text", line.text);
-                item.set("spoken", line.spoken);
-                item.set("furigana", furiganaOf(line.furigana));
-                lines.call<void>("push", item);
-            }
-            val item = val::object();
-            item.set("key", message.key);
-            item.set("lines", lines);
-            out.call<void>("push", item);
-        }
-        return out;
+        return arrayOf(reading::messages(*form), messageOf);
     }
 
     // Input reaches the screen on top only; timers keep running under a lesson, as they do
@@ -309,7 +300,7 @@ class Program final {
                 boxes.call<void>("push", box);
             }
             item.set("boxes", boxes);
-            item.set("messages", messageChangesOf(screen.messages));
+            item.set("messages", arrayOf(screen.messages, messageChangeOf));
             contents.call<void>("push", item);
         }
         out.set("contents", contents);

@@ -1,5 +1,6 @@
 #include "core/transposition/form4.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace transposition {
@@ -28,24 +29,34 @@ constexpr core::FontSpec kDefinitionFont{Face::Gothic, 20.25, false};
 
 // The messages, read from the top of the panel down: the example, the property of equality
 // that solves it, equation ①, the collected equation and what transposition is.
-enum MessageOrder : int { kExampleRow, kSolution, kIntermediateRow, kCollectedRow, kMeaning };
+constexpr std::array<core::Text, 5> kReadingOrder{"Picture1", "Picture2", "Picture3", "Picture4",
+                                                  "Picture5"};
+
+constexpr int readingOrder(core::Text name) {
+    for (std::size_t i = 0; i < kReadingOrder.size(); ++i) {
+        if (kReadingOrder[i] == name) {
+            return static_cast<int>(i);
+        }
+    }
+    throw std::logic_error("a panel box with no place in the reading order");
+}
 
 // Every box is borderless on the panel's colour, so its text seems written on the panel, and
 // each is part of a message; a row's boxes, one per term, make one message, read left to right.
-constexpr core::LayoutRow panelBox(core::Text name, int element, MessageOrder order,
-                                   const core::Twips& place, const core::FontSpec& font,
-                                   int tabIndex, core::Rgb text = kBlackText) {
+constexpr core::LayoutRow panelBox(core::Text name, int element, const core::Twips& place,
+                                   const core::FontSpec& font, int tabIndex,
+                                   core::Rgb text = kBlackText) {
     return core::message(
         core::element(core::box(name, place, font, kPanel, text, core::Border::None, tabIndex),
                       element),
-        order);
+        readingOrder(name));
 }
 
-constexpr core::LayoutRow panelBox(core::Text name, MessageOrder order, const core::Twips& place,
+constexpr core::LayoutRow panelBox(core::Text name, const core::Twips& place,
                                    const core::FontSpec& font, int tabIndex,
                                    core::Rgb text = kBlackText) {
     return core::message(core::box(name, place, font, kPanel, text, core::Border::None, tabIndex),
-                         order);
+                         readingOrder(name));
 }
 
 // Rows run from the top of the stack down: the buttons, then the boxes, and touching boxes of
@@ -61,29 +72,29 @@ constexpr std::array kLayout{
     core::button("Command7", "①式をまとめる", {120, 5280, 3135, 495}, kButtonFont, 25),
     core::button("Command8", "移項とは何かを              表示する", {120, 6840, 3135, 735}, kButtonFont, 26),
 
-    panelBox("Picture1", 4, kExampleRow, {9120, 1560, 1335, 615}, kRowFont, 16),
-    panelBox("Picture1", 3, kExampleRow, {7800, 1560, 1335, 615}, kRowFont, 4),
-    panelBox("Picture1", 2, kExampleRow, {6960, 1560,  615, 615}, kRowFont, 3),
-    panelBox("Picture1", 1, kExampleRow, {5520, 1560, 1335, 615}, kRowFont, 2),
-    panelBox("Picture1", 0, kExampleRow, {4200, 1560, 1335, 615}, kRowFont, 1),
+    panelBox("Picture1", 4, {9120, 1560, 1335, 615}, kRowFont, 16),
+    panelBox("Picture1", 3, {7800, 1560, 1335, 615}, kRowFont, 4),
+    panelBox("Picture1", 2, {6960, 1560,  615, 615}, kRowFont, 3),
+    panelBox("Picture1", 1, {5520, 1560, 1335, 615}, kRowFont, 2),
+    panelBox("Picture1", 0, {4200, 1560, 1335, 615}, kRowFont, 1),
 
-    panelBox("Picture2", kSolution, {3960, 2760, 6495, 615}, kSolutionFont, 5, kSolutionText),
+    panelBox("Picture2", {3960, 2760, 6495, 615}, kSolutionFont, 5, kSolutionText),
 
-    panelBox("Picture3", 6, kIntermediateRow, {10440, 3960, 1215, 615}, kIntermediateFont, 17),
-    panelBox("Picture3", 5, kIntermediateRow, { 9240, 3960, 1215, 615}, kIntermediateFont, 11),
-    panelBox("Picture3", 4, kIntermediateRow, { 8040, 3960, 1215, 615}, kIntermediateFont, 10),
-    panelBox("Picture3", 3, kIntermediateRow, { 7320, 3960,  615, 615}, kRowFont, 9),
-    panelBox("Picture3", 2, kIntermediateRow, { 6000, 3960, 1215, 615}, kIntermediateFont, 8),
-    panelBox("Picture3", 1, kIntermediateRow, { 4800, 3960, 1215, 615}, kIntermediateFont, 7),
-    panelBox("Picture3", 0, kIntermediateRow, { 3600, 3960, 1215, 615}, kIntermediateFont, 6),
+    panelBox("Picture3", 6, {10440, 3960, 1215, 615}, kIntermediateFont, 17),
+    panelBox("Picture3", 5, { 9240, 3960, 1215, 615}, kIntermediateFont, 11),
+    panelBox("Picture3", 4, { 8040, 3960, 1215, 615}, kIntermediateFont, 10),
+    panelBox("Picture3", 3, { 7320, 3960,  615, 615}, kRowFont, 9),
+    panelBox("Picture3", 2, { 6000, 3960, 1215, 615}, kIntermediateFont, 8),
+    panelBox("Picture3", 1, { 4800, 3960, 1215, 615}, kIntermediateFont, 7),
+    panelBox("Picture3", 0, { 3600, 3960, 1215, 615}, kIntermediateFont, 6),
 
-    panelBox("Picture4", 4, kCollectedRow, {9000, 5280, 1335, 615}, kRowFont, 18),
-    panelBox("Picture4", 3, kCollectedRow, {7680, 5280, 1335, 615}, kRowFont, 15),
-    panelBox("Picture4", 2, kCollectedRow, {6960, 5280,  615, 615}, kRowFont, 14),
-    panelBox("Picture4", 1, kCollectedRow, {5520, 5280, 1335, 615}, kRowFont, 13),
-    panelBox("Picture4", 0, kCollectedRow, {4200, 5280, 1335, 615}, kRowFont, 12),
+    panelBox("Picture4", 4, {9000, 5280, 1335, 615}, kRowFont, 18),
+    panelBox("Picture4", 3, {7680, 5280, 1335, 615}, kRowFont, 15),
+    panelBox("Picture4", 2, {6960, 5280,  615, 615}, kRowFont, 14),
+    panelBox("Picture4", 1, {5520, 5280, 1335, 615}, kRowFont, 13),
+    panelBox("Picture4", 0, {4200, 5280, 1335, 615}, kRowFont, 12),
 
-    panelBox("Picture5", kMeaning, {3480, 6600, 8175, 1575}, kDefinitionFont, 19),
+    panelBox("Picture5", {3480, 6600, 8175, 1575}, kDefinitionFont, 19),
 
     core::shape("Shape2", {3360, 1320, 8415, 7095}, core::ShapeKind::Rectangle, kPanel, kPanelBorder, kPanelBorderWidth),
     core::shape("Shape1", {720, 120, 10695, 975}, core::ShapeKind::Rectangle, kBandFill, kBandBorder, kBandBorderWidth),

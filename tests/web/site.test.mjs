@@ -264,25 +264,24 @@ test('a new build with old dates on the old one shows after one reload, and offl
 // On a school's shared server other sites keep caches on the same origin: an update removes only
 // the site's own old cache.
 test('a cache another site keeps on the origin survives an update', async () => {
+  const other = { cache: 'timetable-v3', url: '/timetable/week.json', body: '{"week": 12}' };
   const v1 = release('v1', { date: OLD_DATE });
-  const v2 = release('v2', { from: v1.folder, change: marked('v2') });
   server.deploy(v1.folder);
   const { context, page, errors } = await installed();
   try {
-    await page.evaluate(async () => {
-      const other = await caches.open('timetable-v3');
-      await other.put('/timetable/week.json', new Response('{"week": 12}'));
-    });
+    await page.evaluate(async ({ cache, url, body }) => {
+      await (await caches.open(cache)).put(url, new Response(body));
+    }, other);
+    const v2 = release('v2', { from: v1.folder, change: marked('v2') });
     server.deploy(v2.folder);
     await page.reload();
     await page.evaluate(() => window.toushiki.ready);
     await inCharge(page, v2.version);
-    const kept = await page.evaluate(async () => {
-      const other = await caches.open('timetable-v3');
-      return (await other.match('/timetable/week.json'))?.text() ?? null;
-    });
-    assert.equal(kept, '{"week": 12}', 'the other site\'s cache and its entry');
-    assert.ok((await page.evaluate(() => caches.keys())).includes('timetable-v3'));
+    const kept = await page.evaluate(async ({ cache, url }) => {
+      const entry = (await caches.keys()).includes(cache) ? await (await caches.open(cache)).match(url) : null;
+      return entry?.text() ?? null;
+    }, other);
+    assert.equal(kept, other.body, 'the other site\'s cache and its entry');
     assert.deepEqual(errors, []);
   } finally {
     await context.close();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -263,10 +264,6 @@ TEST_F(SessionTest, AScreenClosedMidPhasesTakesItsPhasesWithIt) {
 // clang-format off
 constexpr std::array kMessageLayout{
     core::button("Command1", "書く", {0, 0, 900, 300}, kFont, 0),
-    core::button("Command2", "書き直す", {0, 300, 900, 300}, kFont, 1),
-    core::button("Command3", "色", {0, 600, 900, 300}, kFont, 2),
-    core::button("Command4", "式", {0, 900, 900, 300}, kFont, 3),
-    core::button("Command5", "他", {0, 1200, 900, 300}, kFont, 4),
     core::message(core::box("Picture1", {1000, 0, 3000, 3000}, kFont, core::kWhite, core::kBlack, core::Border::None, -1), 1),
     core::message(core::element(core::box("Picture2", {2000, 3000, 900, 300}, kFont, core::kWhite, core::kBlack, core::Border::None, -1), 1), 0),
     core::message(core::element(core::box("Picture2", {1000, 3000, 900, 300}, kFont, core::kWhite, core::kBlack, core::Border::None, -1), 0), 0),
@@ -274,55 +271,46 @@ constexpr std::array kMessageLayout{
 };
 // clang-format on
 
-// A screen with two messages: a board that lines are added to, rewritten or written again in
-// another colour, read after a row of two boxes that an equation is written across.
+// A screen with two messages, a board read after a row of two boxes, and a box that holds none.
+// Its one button writes into them what the test gives it to write.
 class MessageScreen final : public core::Form {
   public:
+    using Step = std::function<void(MessageScreen&)>;
+
     explicit MessageScreen(core::Shell& shell)
-        : core::Form("伝言", core::kWhite, kMessageLayout, shell),
-          Picture1(boxNamed("Picture1")),
-          Picture2{&boxNamed("Picture2(0)"), &boxNamed("Picture2(1)")},
-          Picture3(boxNamed("Picture3")) {
+        : core::Form("伝言", core::kWhite, kMessageLayout, shell) {
         onClick("Command1", &MessageScreen::Command1_Click);
-        onClick("Command2", &MessageScreen::Command2_Click);
-        onClick("Command3", &MessageScreen::Command3_Click);
-        onClick("Command4", &MessageScreen::Command4_Click);
-        onClick("Command5", &MessageScreen::Command5_Click);
     }
+
+    core::Box& writable(core::Text name) { return boxNamed(name); }
+    Step step;
 
   private:
-    void Command1_Click() { Picture1.print("　　行" + std::to_string(++lines_) + "　"); }
-    void Command2_Click() {
-        Picture1.cls();
-        lines_ = 0;
-        Command1_Click();
-    }
-    void Command3_Click() {
-        Picture1.cls();
-        Picture1.setColourIndex(core::index(core::Colour::Red));
-        for (int line = 1; line <= lines_; ++line) {
-            Picture1.print("　　行" + std::to_string(line) + "　");
-        }
-    }
-    void Command4_Click() {
-        Picture2[0]->print("２χ");
-        Picture2[1]->print("＝４ ");
-    }
-    void Command5_Click() { Picture3.print("他"); }
-
-    core::Box& Picture1;
-    std::array<core::Box*, 2> Picture2;
-    core::Box& Picture3;
-    int lines_ = 0;
+    void Command1_Click() { step(*this); }
 };
+
+// The board's lines as the screen prints them, padded on both sides.
+MessageScreen::Step board(std::vector<std::string> lines, bool afresh,
+                          core::Colour colour = core::Colour::Black) {
+    return [=](MessageScreen& screen) {
+        core::Box& box = screen.writable("Picture1");
+        if (afresh) {
+            box.cls();
+        }
+        box.setColourIndex(core::index(colour));
+        for (const std::string& line : lines) {
+            box.print("　　" + line + "　");
+        }
+    };
+}
 
 class SessionMessagesTest : public ::testing::Test {
   protected:
     SessionMessagesTest() { session.start(); }
 
-    std::vector<core::MessageChange> press(const char* button) {
-        const core::Form& form = session.screen(0);
-        const core::Changes changes = session.click(1, form.buttonIndex(button), {});
+    std::vector<core::MessageChange> press(const MessageScreen::Step& step) {
+        dynamic_cast<MessageScreen&>(session.screen(0)).step = step;
+        const core::Changes changes = session.click(1, 0, {});
         return changes.contents.empty() ? std::vector<core::MessageChange>{}
                                         : changes.contents.front().messages;
     }
@@ -351,24 +339,34 @@ TEST_F(SessionMessagesTest, TheLayoutGroupsAndOrdersTheMessages) {
 // written under the last are new from there on, a message written afresh is new from its first.
 TEST_F(SessionMessagesTest, AChangeNamesTheMessagesItChangedFromTheirFirstNewLine) {
     using Named = std::vector<core::MessageChange>;
+    const auto other = [](MessageScreen& screen) { screen.writable("Picture3").print("他"); };
+    const auto row = [](MessageScreen& screen) {
+        screen.writable("Picture2(0)").print("２χ");
+        screen.writable("Picture2(1)").print("＝４ ");
+    };
     struct Step {
         const char* name;
-        const char* button;
+        MessageScreen::Step step;
         Named named;
         std::vector<std::string> board;
     };
     const Step steps[]{
-        {"a first line", "Command1", {{"Picture1", 0}}, {"行1"}},
-        {"a line under it", "Command1", {{"Picture1", 1}}, {"行1", "行2"}},
-        {"another under those", "Command1", {{"Picture1", 2}}, {"行1", "行2", "行3"}},
-        {"the same lines in another colour", "Command3", {}, {"行1", "行2", "行3"}},
-        {"a box that holds no message", "Command5", {}, {"行1", "行2", "行3"}},
-        {"the board written afresh", "Command2", {{"Picture1", 0}}, {"行1"}},
-        {"the row, read left to right", "Command4", {{"Picture2", 0}}, {"行1"}},
+        {"a first line", board({"行1"}, false), {{"Picture1", 0}}, {"行1"}},
+        {"two lines under it",
+         board({"行2", "行3"}, false),
+         {{"Picture1", 1}},
+         {"行1", "行2", "行3"}},
+        {"the same lines in another colour",
+         board({"行1", "行2", "行3"}, true, core::Colour::Red),
+         {},
+         {"行1", "行2", "行3"}},
+        {"a box that holds no message", other, {}, {"行1", "行2", "行3"}},
+        {"the board written afresh", board({"行1"}, true), {{"Picture1", 0}}, {"行1"}},
+        {"the row, read left to right", row, {{"Picture2", 0}}, {"行1"}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
-        EXPECT_EQ(press(step.button), step.named);
+        EXPECT_EQ(press(step.step), step.named);
         EXPECT_EQ(lines(1), step.board);
     }
     EXPECT_EQ(lines(0), (std::vector<std::string>{"２χ ＝４"}));
