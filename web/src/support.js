@@ -183,7 +183,7 @@ export class SupportPanel {
   change(name, value) {
     this.settings.set(name, value);
     if (name === 'furigana') {
-      this.renderAll();
+      this.blocks.forEach((_, key) => this.render(key));
     }
     if (name === 'autoRead' && !value) {
       this.speech.stop();
