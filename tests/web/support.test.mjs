@@ -181,6 +181,7 @@ describe('the messages shown', () => {
     // The transposition screen's rows: one message per row, top to bottom.
     await press(page, 'Command1');
     await press(page, Lesson.Transposition);
+    assert.deepEqual(await panelMessages(page), [], 'no block, and no 読む, for a message with nothing in it');
     await press(page, 'Command2'); // 例題１を提示
     await press(page, 'Command5'); // 解き方表示
     await press(page, 'Command8'); // 移項とは何かを表示する
