@@ -19,7 +19,9 @@ Program::Program(core::ScreenFactory screens)
     : services_({.metrics = &metrics_}), session_(std::move(screens)) {
     // Before any window is shown: the window system reads the class and icon when it maps one.
     rt::setProgramIdentity();
-    openWindow(session_.idAt(0));
+    // The first screen's window is shown by the caller, not visited: only drawn.
+    std::vector<core::ScreenId> opened;
+    draw(session_.start(), false, opened);
 }
 
 Program::~Program() = default;
@@ -33,34 +35,34 @@ rt::FormWindow* Program::window(int level) const {
 }
 
 void Program::press(rt::FormWindow& window, int button) {
-    if (const auto level = levelOf(window)) {
-        apply(session_.click(*level, button, now()));
+    if (const auto screen = screenOf(window)) {
+        apply(session_.click(*screen, button, now()));
     }
 }
 
 void Program::escape(rt::FormWindow& window) {
-    if (const auto level = levelOf(window)) {
-        apply(session_.key(*level, core::Key::Escape, now()));
+    if (const auto screen = screenOf(window)) {
+        apply(session_.key(*screen, core::Key::Escape, now()));
     }
 }
 
 void Program::tick(rt::FormWindow& window, int timer) {
-    if (const auto level = levelOf(window)) {
-        apply(session_.tick(*level, timer, now()));
+    if (const auto screen = screenOf(window)) {
+        apply(session_.tick(*screen, timer, now()));
     }
 }
 
-// A window the session has closed is no level any more: its own unloading asks nothing.
+// A window the session has closed asks nothing more: its own unloading changes nothing.
 void Program::closed(rt::FormWindow& window) {
-    if (const auto level = levelOf(window)) {
-        apply(session_.close(*level));
+    if (const auto screen = screenOf(window)) {
+        apply(session_.close(*screen));
     }
 }
 
-std::optional<int> Program::levelOf(const rt::FormWindow& window) const {
+std::optional<core::ScreenId> Program::screenOf(const rt::FormWindow& window) const {
     for (const OpenWindow& open : windows_) {
         if (open.window.get() == &window) {
-            return session_.levelOf(open.screen);
+            return open.screen;
         }
     }
     return std::nullopt;

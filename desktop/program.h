@@ -14,8 +14,8 @@ namespace desktop {
 
 // The whole program on the desktop: a window for each screen that the core's session has open.
 // The first screen's window, the menu's, is open from start to end; each lesson visit opens a
-// new modal window over it. Input from a window goes to the session, with the screen's level and
-// the time it came; the windows then draw what the session says changed, and nothing else.
+// new modal window over it. Input from a window goes to the session, with the screen's id and the
+// time it came; the windows then draw what the session says changed, and nothing else.
 // Closing the menu ends the program.
 class Program final : private rt::WindowInput {
   public:
@@ -45,7 +45,7 @@ class Program final : private rt::WindowInput {
     void tick(rt::FormWindow& window, int timer) override;
     void closed(rt::FormWindow& window) override;
 
-    std::optional<int> levelOf(const rt::FormWindow& window) const;
+    std::optional<core::ScreenId> screenOf(const rt::FormWindow& window) const;
     const OpenWindow* find(core::ScreenId screen) const;
     // Draws what an input changed, plays the phases it started, then shows the screens it
     // opened.

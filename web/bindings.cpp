@@ -5,7 +5,6 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -16,6 +15,7 @@
 
 #include "core/menu/lessons.h"
 #include "core/pictures/pictures.h"
+#include "core/reading/messages.h"
 #include "core/reading/readings.h"
 #include "core/shared/caption_lines.h"
 #include "core/shared/form.h"
@@ -66,12 +66,18 @@ PageFont fontOf(const core::FontSpec& font) {
     return {static_cast<int>(font.face), font.points, core::pointsToPixels(font.points), font.bold};
 }
 
-val linesOf(const std::vector<std::string>& lines) {
+// A JS array of the items, each as `of` gives it.
+template <class Items, class Of>
+val arrayOf(const Items& items, Of of) {
     val out = val::array();
-    for (const std::string& line : lines) {
-        out.call<void>("push", line);
+    for (const auto& item : items) {
+        out.call<void>("push", of(item));
     }
     return out;
+}
+
+val linesOf(const std::vector<std::string>& lines) {
+    return arrayOf(lines, [](const std::string& line) { return val(line); });
 }
 
 val refOf(const core::ControlRef& ref) {
@@ -81,11 +87,7 @@ val refOf(const core::ControlRef& ref) {
 }
 
 val refsOf(const std::vector<core::ControlRef>& refs) {
-    val out = val::array();
-    for (const core::ControlRef& ref : refs) {
-        out.call<void>("push", refOf(ref));
-    }
-    return out;
+    return arrayOf(refs, refOf);
 }
 
 double millisecondsOf(core::Clock::Ticks ticks) {
@@ -93,10 +95,38 @@ double millisecondsOf(core::Clock::Ticks ticks) {
 }
 
 val idsOf(const std::vector<core::ScreenId>& ids) {
-    val out = val::array();
-    for (const core::ScreenId id : ids) {
-        out.call<void>("push", static_cast<double>(id));
-    }
+    return arrayOf(ids, [](core::ScreenId id) { return val(static_cast<double>(id)); });
+}
+
+// A piece of a text, {base, reading}, with the reading of its kanji in hiragana and "" for a
+// piece without kanji.
+val segmentOf(const reading::RubySegment& segment) {
+    val out = val::object();
+    out.set("base", segment.base);
+    out.set("reading", segment.reading);
+    return out;
+}
+
+// A line of a message: {text, spoken, furigana}.
+val lineOf(const reading::Line& line) {
+    val out = val::object();
+    out.set("text", line.text);
+    out.set("spoken", line.spoken);
+    out.set("furigana", arrayOf(line.furigana, segmentOf));
+    return out;
+}
+
+val messageOf(const reading::Message& message) {
+    val out = val::object();
+    out.set("key", message.key);
+    out.set("lines", arrayOf(message.lines, lineOf));
+    return out;
+}
+
+val messageChangeOf(const core::MessageChange& message) {
+    val out = val::object();
+    out.set("key", message.key);
+    out.set("firstNew", message.firstNew);
     return out;
 }
 
@@ -114,19 +144,23 @@ val groupsOf(const core::Form& form) {
 
 }  // namespace
 
-// The running program, as the page sees it: the session of the core, its screens by level (the
-// menu at level 0), and times in the page's milliseconds. The page draws what changes() lists
-// after each input; the shapes it reads are written down in src/wire.js. A new Program starts
-// everything afresh, the random series included.
+// The running program, as the page sees it: the session of the core, its screens by id, and
+// times in the page's milliseconds. The page draws what changes() lists after each input; the
+// shapes it reads are written down in src/wire.js. A screen that is no longer open is described
+// as null and takes no input. A new Program starts everything afresh, the random series
+// included, and its first changes() lists the first screen as opened.
 class Program final {
   public:
     Program() : services_({nullptr, &random_, &metrics_}), session_(menu::programScreens()) {
-        // The first screen opened with the session: the page's first changes() shows it.
-        changes_.opened.push_back(session_.idAt(0));
+        changes_ = session_.start();
     }
 
-    val describe(int level) const {
-        const core::Form& form = formAt(level);
+    val describe(core::ScreenId screen) const {
+        const core::Form* open = session_.find(screen);
+        if (open == nullptr) {
+            return val::null();
+        }
+        const core::Form& form = *open;
         val out = val::object();
         out.set("caption", std::string(form.caption()));
         out.set("back", form.back());
@@ -165,7 +199,6 @@ class Program final {
             item.set("border", static_cast<int>(b.style().border));
             item.set("innerWidth", b.innerWidthTwips());
             item.set("innerHeight", b.innerHeightTwips());
-            item.set("message", b.role().message);
             item.set("announced", b.role().announced);
             boxes.call<void>("push", item);
         }
@@ -208,9 +241,14 @@ class Program final {
         return out;
     }
 
-    // What a box shows: its picture and its runs of text, with the text line by line.
-    val boxState(int level, int box) const {
-        const core::Box& b = boxAt(level, box);
+    // What a box shows: its picture and its runs of text, with the text line by line; null for
+    // a box of no open screen.
+    val boxState(core::ScreenId screen, int box) const {
+        const core::Form* form = session_.find(screen);
+        if (form == nullptr || box < 0 || static_cast<std::size_t>(box) >= form->boxes().size()) {
+            return val::null();
+        }
+        const core::Box& b = form->boxes()[static_cast<std::size_t>(box)];
         val out = val::object();
         out.set("picture", static_cast<int>(b.picture()));
         out.set("text", b.allText());
@@ -230,21 +268,37 @@ class Program final {
         return out;
     }
 
+    // The screen's messages in reading order, [{key, lines: [{text, spoken, furigana}]}], as
+    // the support panel shows and reads them; null for a screen that is not open.
+    val messages(core::ScreenId screen) const {
+        const core::Form* form = session_.find(screen);
+        if (form == nullptr) {
+            return val::null();
+        }
+        return arrayOf(reading::messages(*form), messageOf);
+    }
+
     // Input reaches the screen on top only; timers keep running under a lesson, as they do
-    // on the desktop.
-    void click(int level, int button, double nowMs) {
-        changes_.merge(session_.click(level, button, ticksOf(nowMs)));
+    // on the desktop. Input that comes while phases play waits in the core and runs after them.
+    void click(core::ScreenId screen, int button, double nowMs) {
+        changes_.merge(session_.click(screen, button, ticksOf(nowMs)));
     }
-    void tick(int level, int timer, double nowMs) {
-        changes_.merge(session_.tick(level, timer, ticksOf(nowMs)));
+    void key(core::ScreenId screen, core::Key key, double nowMs) {
+        changes_.merge(session_.key(screen, key, ticksOf(nowMs)));
     }
+    void tick(core::ScreenId screen, int timer, double nowMs) {
+        changes_.merge(session_.tick(screen, timer, ticksOf(nowMs)));
+    }
+    // The screen and every screen above it close; the first screen closing ends the program.
+    void close(core::ScreenId screen) { changes_.merge(session_.close(screen)); }
 
     // Shows the phase due at nowMs, or ends the phases once the last one has had its time.
     void advance(double nowMs) { changes_.merge(session_.advance(ticksOf(nowMs))); }
 
     // What the input since the last call changed: {opened, closed: [screen id], contents:
-    // [{screen, boxes: [box index]}], nextDue, phase: {shown, due} or null, ended}. nextDue and
-    // phase.due are in the page's milliseconds; nextDue is Infinity while no phases play.
+    // [{screen, boxes: [box index], messages: [{key, firstNew}]}], nextDue, phase: {shown, due}
+    // or null, ended}. nextDue and phase.due are in the page's milliseconds; nextDue is Infinity
+    // while no phases play.
     val changes() {
         const core::Changes changes = std::exchange(changes_, {});
         val out = val::object();
@@ -259,6 +313,7 @@ class Program final {
                 boxes.call<void>("push", box);
             }
             item.set("boxes", boxes);
+            item.set("messages", arrayOf(screen.messages, messageChangeOf));
             contents.call<void>("push", item);
         }
         out.set("contents", contents);
@@ -282,7 +337,7 @@ class Program final {
     val snapshot() const {
         val out = val::array();
         for (int level = 0; level < session_.levels(); ++level) {
-            const core::Form& form = formAt(level);
+            const core::Form& form = session_.screen(level);
             val item = val::object();
             item.set("id", static_cast<double>(session_.idAt(level)));
             item.set("caption", std::string(form.caption()));
@@ -301,14 +356,6 @@ class Program final {
     }
 
   private:
-    // A level the page has not caught up with yet reads the nearest open screen.
-    const core::Form& formAt(int level) const {
-        return session_.screen(std::clamp(level, 0, std::max(session_.levels() - 1, 0)));
-    }
-    const core::Box& boxAt(int level, int box) const {
-        return formAt(level).boxes().at(static_cast<std::size_t>(box));
-    }
-
     core::SeriesRandom random_;
     PageTextMetrics metrics_;
     core::ServicesOverride services_;
@@ -347,22 +394,9 @@ double memoryBytes() {
     return static_cast<double>(__builtin_wasm_memory_size(0)) * kWasmPageBytes;
 }
 
-// How a text is read aloud: its spoken form in kana, for the page's speech.
+// How a text is read aloud: its spoken form in kana, as the support panel speaks it.
 std::string spokenForm(const std::string& text) {
     return reading::spokenForm(text);
-}
-
-// The text in pieces, [{base, reading}], with the reading of each piece's kanji in hiragana
-// and "" for a piece without kanji; the bases joined give the text back.
-val furigana(const std::string& text) {
-    val out = val::array();
-    for (const reading::RubySegment& segment : reading::furigana(text)) {
-        val item = val::object();
-        item.set("base", segment.base);
-        item.set("reading", segment.reading);
-        out.call<void>("push", item);
-    }
-    return out;
 }
 
 }  // namespace web
@@ -385,6 +419,7 @@ EMSCRIPTEN_BINDINGS(toushiki_values) {
         .value("None", core::Border::None)
         .value("Sunken", core::Border::Sunken)
         .value("Single", core::Border::Single);
+    emscripten::enum_<core::Key>("Key").value("Escape", core::Key::Escape);
     emscripten::constant("twipsPerPixel", core::kTwipsPerPixel);
     emscripten::constant("onWindow", core::kOnWindow);
     emscripten::constant("clientWidthPixels", core::toPixels(core::kClientWidthTwips));
@@ -407,8 +442,11 @@ EMSCRIPTEN_BINDINGS(toushiki) {
         .constructor<>()
         .function("describe", &web::Program::describe)
         .function("boxState", &web::Program::boxState)
+        .function("messages", &web::Program::messages)
         .function("click", &web::Program::click)
+        .function("key", &web::Program::key)
         .function("tick", &web::Program::tick)
+        .function("close", &web::Program::close)
         .function("advance", &web::Program::advance)
         .function("changes", &web::Program::changes)
         .function("snapshot", &web::Program::snapshot);
@@ -425,5 +463,4 @@ EMSCRIPTEN_BINDINGS(toushiki) {
     emscripten::constant("iconCornerShare", pictures::kIconCornerShare);
     emscripten::function("memoryBytes", &web::memoryBytes);
     emscripten::function("spokenForm", &web::spokenForm);
-    emscripten::function("furigana", &web::furigana);
 }

@@ -98,6 +98,9 @@ enum TabIndex : int {
     kTabPicture20,
 };
 
+// The messages in reading order: the caption box over the pans, then the read-out.
+enum MessageOrder : int { kCaptionMessage, kReadOutMessage };
+
 struct KeyRow {
     Pan pan;
     int digit;
@@ -206,9 +209,9 @@ constexpr Layout buildLayout() {
     l.add(button("Command22", "ひき算をスタートする", {8640, 3720, 2775, 495}, boldGothic(kStartPoints), kTabCommand22));
     l.add(box("Picture17", {7440, 1080, 1455, 1455}, boldGothic(kPhrasePoints), kRightPhraseBack, kRightPhraseText, core::Border::None, kTabPicture17));
     l.add(box("Picture16", {3240, 1080, 1455, 1455}, boldGothic(kPhrasePoints), kLeftPhraseBack, kLeftPhraseText, core::Border::None, kTabPicture16));
-    l.add(core::message(box("Picture15", {8400, 6720, 3255, 1215}, boldGothic(kReadOutPoints), kReadOutBack, kReadOutText, core::Border::Sunken, kTabPicture15)));
+    l.add(core::message(box("Picture15", {8400, 6720, 3255, 1215}, boldGothic(kReadOutPoints), kReadOutBack, kReadOutText, core::Border::Sunken, kTabPicture15), kReadOutMessage));
     l.add(button("Command21", "左図を式で表す", {8520, 5760, 3015, 735}, boldGothic(kReadOutButtonPoints), kTabCommand21));
-    l.add(core::announcedMessage(box("Picture14", {840, 120, 9015, 735}, boldGothic(kCaptionPoints), kCaptionBack, kCaptionText, core::Border::Sunken, kTabPicture14)));
+    l.add(core::announcedMessage(box("Picture14", {840, 120, 9015, 735}, boldGothic(kCaptionPoints), kCaptionBack, kCaptionText, core::Border::Sunken, kTabPicture14), kCaptionMessage));
     // clang-format on
     // The higher-numbered key lies on top where neighbours overlap.
     for (auto key = kKeys.rbegin(); key != kKeys.rend(); ++key) {

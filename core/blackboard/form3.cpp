@@ -22,6 +22,9 @@ constexpr core::FontSpec kButtonFont{Face::Gothic, 14.25, true};
 constexpr core::FontSpec kOperandFont{Face::Gothic, 20.25, true};
 constexpr core::FontSpec kBoardFont{Face::Gothic, 24, false};
 
+// The board is the screen's one message.
+constexpr int kBoardMessage = 0;
+
 constexpr std::size_t kOperandChi = 0;
 constexpr std::size_t kOperandTwo = 1;
 constexpr std::size_t kOperandFour = 2;
@@ -42,7 +45,7 @@ constexpr std::array kLayout{
     core::button("Command5", "問題４", {5400, 240, 1575, 495}, kButtonFont, 4),
     core::button("Command6", "問題５", {6960, 240, 1575, 495}, kButtonFont, 5),
     core::button("Command16", "問題６", {8520, 240, 1575, 495}, kButtonFont, 16),
-    core::announcedMessage(core::box("Picture1", {360, 1080, 10695, 5055}, kBoardFont, kBoardBack, kBoardFore, core::Border::Sunken, 6)),
+    core::announcedMessage(core::box("Picture1", {360, 1080, 10695, 5055}, kBoardFont, kBoardBack, kBoardFore, core::Border::Sunken, 6), kBoardMessage),
     core::shape("Shape1", {480, 6240, 10935, 1815}, core::ShapeKind::RoundedRectangle, kFrameFill, kFrameBorder, kFrameBorderWidth),
     core::button("Command7", "χ", {600, 6480, 2055, 615}, kOperandFont, 7),
     core::button("Command8", "２", {2640, 6480, 2055, 615}, kOperandFont, 8),

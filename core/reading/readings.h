@@ -10,10 +10,11 @@
 namespace reading {
 
 // The text as a maths class reads it aloud, in hiragana and katakana: "χ" is エックス, "２χ＝４"
-// is にエックスイコールよん, "ｽｲｶ" is スイカ, 両辺 is りょうへん. Runs of spaces become one pause
-// ("、" beside words, a single space between two pieces of an equation) and brackets around
-// words become pauses; nothing is left for an engine to read as a symbol's name. A kanji that
-// no word of the table covers stays as it is.
+// is にエックスイコールよん, "ｽｲｶ" is スイカ, 両辺 is りょうへん, ① まるいち. Runs of spaces become
+// one pause ("、" beside words, a single space between two pieces of an equation, none between a
+// number or letter and the particle after it) and brackets around words become pauses; "<" and
+// ">" between terms are signs. Nothing is left for an engine to read as a symbol's name. A kanji
+// that no word of the table covers stays as it is.
 std::string spokenForm(std::string_view utf8);
 
 // A piece of text and, where it holds kanji, their reading in hiragana.
@@ -29,11 +30,6 @@ struct RubySegment {
 std::vector<RubySegment> furigana(std::string_view utf8);
 
 // The text with each word's reading in full-width brackets after its kanji: 入（はい）りません.
-std::string withReadingsInBrackets(std::string_view utf8);
-
-// A note on how a box's text is read, for a front-end that cannot speak it: line by line, the
-// text with its readings in brackets, then a blank line and the spoken forms. Lines that only
-// pad are left out; empty for a text with nothing to read.
-std::string readingNote(std::string_view shownText);
+std::string withReadingsInBrackets(const std::vector<RubySegment>& segments);
 
 }  // namespace reading

@@ -27,12 +27,16 @@ struct BoxStyle {
     FontSpec font{};
 };
 
-// What a box says to the pupil beyond what it draws: whether it holds one of the screen's
+// What a box says to the pupil beyond what it draws: whether it is part of one of the screen's
 // messages (a caption or hint, the board, a read-out, a step), which support tools show as text
-// and read aloud, and whether screen readers announce its changes as they happen.
+// and read aloud, and whether screen readers announce its changes as they happen. A message is
+// one box, or the boxes of a control array read as one line.
 struct MessageRole {
     bool message = false;
     bool announced = false;
+    Text key;       // the message the box is part of: its name, or its control array's
+    int order = 0;  // the message's place among the screen's messages, in reading order
+    int part = 0;   // the box's place in its message, in reading order
 };
 
 // One printed piece of text, as the box keeps it.

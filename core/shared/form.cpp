@@ -38,6 +38,7 @@ Form::Form(Text caption, Rgb back, std::span<const LayoutRow> layout, Shell& she
         tabOrder_.push_back(entry.second);
     }
     clickHandlers_.resize(buttons_.size());
+    groupMessages();
     if (const auto first = find("Command1")) {
         focusAtOpen_ = *first;
     }
@@ -77,6 +78,24 @@ void Form::addControl(const LayoutRow& row) {
                 {std::move(name), c.place, {c.shape, c.back, c.fore, c.borderWidth}, container});
             layoutOrder_.push_back({c.kind, static_cast<int>(shapes_.size()) - 1});
             break;
+    }
+}
+
+void Form::groupMessages() {
+    std::vector<std::pair<const MessageRole*, int>> parts;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        if (boxes_[i].role().message) {
+            parts.emplace_back(&boxes_[i].role(), static_cast<int>(i));
+        }
+    }
+    std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.first->order, a.first->part) < std::pair(b.first->order, b.first->part);
+    });
+    for (const auto& [role, box] : parts) {
+        if (messageBoxes_.empty() || messageBoxes_.back().key != role->key) {
+            messageBoxes_.push_back({std::string(role->key), {}});
+        }
+        messageBoxes_.back().boxes.push_back(box);
     }
 }
 

@@ -24,6 +24,13 @@ struct PhaseScript {
     std::chrono::milliseconds length{0};
 };
 
+// One of a screen's messages: its key (the name of its box, or of its boxes' control array) and
+// its boxes, by their index among the screen's boxes, in reading order.
+struct MessageBoxes {
+    std::string key;
+    std::vector<int> boxes;
+};
+
 // A screen as a state machine over its controls. Front-ends build their widgets from the
 // controls, send clicks and timer events to it, and repaint what the models say changed.
 class Form {
@@ -61,6 +68,8 @@ class Form {
     std::optional<int> cancelButton() const { return cancelButton_; }
     // The groups of controls that screen readers meet, in layout order.
     const std::vector<ControlGroup>& groups() const { return groups_; }
+    // The screen's messages in reading order, as its layout groups and orders them.
+    const std::vector<MessageBoxes>& messageBoxes() const { return messageBoxes_; }
 
     // Input. Input that arrives while timed phases are pending waits and runs after them, in
     // order.
@@ -103,6 +112,7 @@ class Form {
 
   private:
     void addControl(const LayoutRow& row);
+    void groupMessages();
     void runWaitingInput();
 
     Text caption_;
@@ -117,6 +127,7 @@ class Form {
     ControlRef focusAtOpen_{};
     std::optional<int> cancelButton_;
     std::vector<ControlGroup> groups_;
+    std::vector<MessageBoxes> messageBoxes_;
     std::vector<std::function<void()>> clickHandlers_;
     std::vector<TimerModel> timers_;
     std::vector<std::function<void()>> timerHandlers_;

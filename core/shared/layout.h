@@ -79,15 +79,20 @@ constexpr LayoutRow inside(Text container, LayoutRow row) {
     return row;
 }
 
-// The same box as one of the screen's messages.
-constexpr LayoutRow message(LayoutRow row) {
+// The same box as part of a message, the screen's `order`th in reading order. The boxes of a
+// control array make one message under the array's name, read in the order of their index.
+constexpr LayoutRow message(LayoutRow row, int order) {
     row.role.message = true;
+    row.role.key = row.control.name;
+    row.role.order = order;
+    row.role.part = row.element < 0 ? 0 : row.element;
     return row;
 }
 
-// The same box as a message whose changes screen readers announce.
-constexpr LayoutRow announcedMessage(LayoutRow row) {
-    row.role = {true, true};
+// The same, for a message whose changes screen readers announce.
+constexpr LayoutRow announcedMessage(LayoutRow row, int order) {
+    row = message(row, order);
+    row.role.announced = true;
     return row;
 }
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/shared/message_lines.h"
+
 namespace core {
 
 namespace {
@@ -39,6 +41,15 @@ void Changes::merge(const Changes& later) {
                 same->boxes.push_back(box);
             }
         }
+        for (const MessageChange& message : screen.messages) {
+            const auto known = std::find_if(same->messages.begin(), same->messages.end(),
+                                            [&](const auto& m) { return m.key == message.key; });
+            if (known == same->messages.end()) {
+                same->messages.push_back(message);
+            } else {
+                known->firstNew = std::min(known->firstNew, message.firstNew);
+            }
+        }
     }
     // A screen that has closed has no contents to draw, and one that opened and closed since the
     // last draw was never seen: neither is kept, so what waits to be drawn stays as small as the
@@ -55,9 +66,15 @@ void Changes::merge(const Changes& later) {
     ended = ended || later.ended;
 }
 
-Session::Session(ScreenFactory screens) : screens_(std::move(screens)) {
-    open(screens_.first(*this));
-    gathering_ = {};
+Session::Session(ScreenFactory screens) : screens_(std::move(screens)) {}
+
+Changes Session::start() {
+    const bool first = lastId_ == 0;
+    return handle(Clock::Ticks{}, [&] {
+        if (first) {
+            open(screens_.first(*this));
+        }
+    });
 }
 
 Session::~Session() {
@@ -89,30 +106,39 @@ std::shared_ptr<Form> Session::share(int level) const {
     return stack_.at(static_cast<std::size_t>(level)).form;
 }
 
-Changes Session::click(int level, int button, Clock::Ticks now) {
+const Form* Session::find(ScreenId id) const {
+    const auto level = levelOf(id);
+    return level ? &screen(*level) : nullptr;
+}
+
+Form* Session::top(ScreenId id) {
+    return !stack_.empty() && stack_.back().id == id ? stack_.back().form.get() : nullptr;
+}
+
+Changes Session::click(ScreenId screen, int button, Clock::Ticks now) {
     return handle(now, [&] {
-        if (level == levels() - 1) {
-            screen(level).click(button);
+        if (Form* form = top(screen)) {
+            form->click(button);
         }
     });
 }
 
-Changes Session::key(int level, Key key, Clock::Ticks now) {
+Changes Session::key(ScreenId screen, Key key, Clock::Ticks now) {
     return handle(now, [&] {
-        if (level != levels() - 1 || key != Key::Escape) {
+        Form* form = top(screen);
+        if (form == nullptr || key != Key::Escape) {
             return;
         }
-        if (const auto cancel = screen(level).cancelButton()) {
-            screen(level).click(*cancel);
+        if (const auto cancel = form->cancelButton()) {
+            form->click(*cancel);
         }
     });
 }
 
-// Timers keep running on the screens beneath the top one.
-Changes Session::tick(int level, int timer, Clock::Ticks now) {
+Changes Session::tick(ScreenId screen, int timer, Clock::Ticks now) {
     return handle(now, [&] {
-        if (level >= 0 && level < levels()) {
-            screen(level).tick(timer);
+        if (const auto level = levelOf(screen)) {
+            this->screen(*level).tick(timer);
         }
     });
 }
@@ -125,16 +151,17 @@ Changes Session::advance(Clock::Ticks now) {
     });
 }
 
-Changes Session::close(int level) {
+Changes Session::close(ScreenId screen) {
     return handle(Clock::Ticks{}, [&] {
-        if (level < 0 || level >= levels()) {
+        const auto level = levelOf(screen);
+        if (!level) {
             return;
         }
-        if (level == 0) {
+        if (*level == 0) {
             ended_ = true;
             return;
         }
-        for (std::size_t above = static_cast<std::size_t>(level); above < stack_.size(); ++above) {
+        for (std::size_t above = static_cast<std::size_t>(*level); above < stack_.size(); ++above) {
             stack_[above].unloaded = true;
         }
     });
@@ -169,10 +196,20 @@ Changes Session::handle(Clock::Ticks now, Input&& input) {
 void Session::open(std::unique_ptr<Form> form) {
     OpenScreen screen;
     screen.id = ++lastId_;
-    screen.revisions = revisionsOf(*form);
     screen.form = std::move(form);
+    noteShown(screen);
     gathering_.opened.push_back(screen.id);
     stack_.push_back(std::move(screen));
+}
+
+// A screen is drawn whole when it opens: what it shows then is its first report.
+void Session::noteShown(OpenScreen& screen) {
+    const Form& form = *screen.form;
+    screen.revisions = revisionsOf(form);
+    screen.messageLines.clear();
+    for (const MessageBoxes& message : form.messageBoxes()) {
+        screen.messageLines.push_back(messageLines(form, message));
+    }
 }
 
 void Session::releaseClosed() {
@@ -216,10 +253,10 @@ void Session::collectContents(Changes& changes) {
     for (OpenScreen& screen : stack_) {
         const Form& form = *screen.form;
         if (listed(changes.opened, screen.id)) {
-            screen.revisions = revisionsOf(form);
+            noteShown(screen);
             continue;
         }
-        ScreenContents changed{screen.id, {}};
+        ScreenContents changed{screen.id, {}, {}};
         for (std::size_t i = 0; i < form.boxes().size(); ++i) {
             const std::uint64_t revision = form.boxes()[i].revision();
             if (revision != screen.revisions[i]) {
@@ -227,9 +264,30 @@ void Session::collectContents(Changes& changes) {
                 changed.boxes.push_back(static_cast<int>(i));
             }
         }
-        if (!changed.boxes.empty()) {
-            changes.contents.push_back(std::move(changed));
+        if (changed.boxes.empty()) {
+            continue;
         }
+        for (std::size_t m = 0; m < form.messageBoxes().size(); ++m) {
+            const MessageBoxes& message = form.messageBoxes()[m];
+            const bool touched =
+                std::any_of(message.boxes.begin(), message.boxes.end(), [&](int box) {
+                    return std::find(changed.boxes.begin(), changed.boxes.end(), box) !=
+                           changed.boxes.end();
+                });
+            if (!touched) {
+                continue;
+            }
+            std::vector<std::string> lines = messageLines(form, message);
+            std::vector<std::string>& before = screen.messageLines[m];
+            if (lines == before) {
+                continue;
+            }
+            const bool added = lines.size() > before.size() &&
+                               std::equal(before.begin(), before.end(), lines.begin());
+            changed.messages.push_back({message.key, added ? static_cast<int>(before.size()) : 0});
+            before = std::move(lines);
+        }
+        changes.contents.push_back(std::move(changed));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/shared/form.h"
@@ -18,10 +19,20 @@ namespace core {
 // the first screen 1.
 using ScreenId = std::uint32_t;
 
-// The boxes of one screen whose contents changed, by their index among the screen's boxes.
+// A message of a screen whose lines changed (core/shared/message_lines.h), and the first of its
+// lines that is new: the lines before it were there before, as they are now.
+struct MessageChange {
+    std::string key;
+    int firstNew = 0;
+    friend bool operator==(const MessageChange&, const MessageChange&) = default;
+};
+
+// The boxes of one screen whose contents changed, by their index among the screen's boxes, and
+// the messages whose lines those changes changed, in reading order.
 struct ScreenContents {
     ScreenId screen = 0;
     std::vector<int> boxes;
+    std::vector<MessageChange> messages;
 };
 
 // What one input changed. A front-end draws this and nothing else: the screens opened, whole;
@@ -36,7 +47,8 @@ struct Changes {
     bool ended = false;
 
     bool empty() const { return opened.empty() && closed.empty() && contents.empty() && !ended; }
-    // Adds what a later input changed, for a front-end that draws several inputs at once.
+    // Adds what a later input changed, for a front-end that draws several inputs at once: a
+    // message changed by both is new from the first line new in either.
     void merge(const Changes& later);
 };
 
@@ -49,9 +61,10 @@ struct ScreenFactory {
 enum class Key { Escape };
 
 // One run of the program, as both front-ends drive it: the stack of open screens, the first at
-// level 0, with their ids; visits, unloading and the end; the timed phases of the screen on top
-// and when each is due. Input reaches the screen on top only, the screens' timers reach every
-// open screen. Every input returns what it changed.
+// level 0, each with an id; visits, unloading and the end; the timed phases of the screen on top
+// and when each is due. Input names its screen by id and reaches it only while it is on top; the
+// screens' timers reach every open screen; input for a screen that is not open changes nothing.
+// Every input returns what it changed, start() included.
 //
 // A screen unloaded from inside its own handler leaves the stack once that handler has
 // returned; a front-end whose views may outlive that moment holds the screen with share().
@@ -62,7 +75,10 @@ class Session final : private Shell {
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    // Open screens; none once the program has ended.
+    // Opens the first screen; its change list names it as opened. Once only.
+    Changes start();
+
+    // Open screens; none before the start and once the program has ended.
     int levels() const { return static_cast<int>(stack_.size()); }
     bool ended() const { return ended_; }
     ScreenId idAt(int level) const;
@@ -70,16 +86,19 @@ class Session final : private Shell {
     Form& screen(int level);
     const Form& screen(int level) const;
     std::shared_ptr<Form> share(int level) const;
+    // The screen with this id; null once it has closed.
+    const Form* find(ScreenId id) const;
 
-    Changes click(int level, int button, Clock::Ticks now);
+    Changes click(ScreenId screen, int button, Clock::Ticks now);
     // Esc presses the cancel button of the screen on top, if it has one.
-    Changes key(int level, Key key, Clock::Ticks now);
-    Changes tick(int level, int timer, Clock::Ticks now);
+    Changes key(ScreenId screen, Key key, Clock::Ticks now);
+    // Timers keep running on the screens beneath the top one.
+    Changes tick(ScreenId screen, int timer, Clock::Ticks now);
     // Shows the phase due at `now`, or ends the phases once the last one has had its time.
     Changes advance(Clock::Ticks now);
     // The front-end closed a screen (its window's close box): it and every screen above it
     // close; the first screen closing ends the program. No handler runs.
-    Changes close(int level);
+    Changes close(ScreenId screen);
 
     // The timed phases being played.
     bool playing() const { return player_ != nullptr && player_->playing(); }
@@ -92,7 +111,8 @@ class Session final : private Shell {
     struct OpenScreen {
         ScreenId id = 0;
         std::shared_ptr<Form> form;
-        std::vector<std::uint64_t> revisions;  // of its boxes, as last reported
+        std::vector<std::uint64_t> revisions;                // of its boxes, as last reported
+        std::vector<std::vector<std::string>> messageLines;  // of its messages, as last reported
         bool unloaded = false;
     };
 
@@ -102,11 +122,14 @@ class Session final : private Shell {
     void endProgram() override;
 
     void open(std::unique_ptr<Form> form);
+    // The screen on top, if it has this id.
+    Form* top(ScreenId id);
     template <class Input>
     Changes handle(Clock::Ticks now, Input&& input);
     void releaseClosed();
     void startPendingPhases(Clock::Ticks now);
     void collectContents(Changes& changes);
+    static void noteShown(OpenScreen& screen);
 
     ScreenFactory screens_;
     std::vector<OpenScreen> stack_;

@@ -1,5 +1,6 @@
 #include "core/transposition/form4.h"
 
+#include <stdexcept>
 #include <string>
 
 namespace transposition {
@@ -26,19 +27,36 @@ constexpr core::FontSpec kIntermediateFont{Face::Gothic, 24, false};
 constexpr core::FontSpec kSolutionFont{Face::Gothic, 24, false};
 constexpr core::FontSpec kDefinitionFont{Face::Gothic, 20.25, false};
 
+// The messages, read from the top of the panel down: the example, the property of equality
+// that solves it, equation ①, the collected equation and what transposition is.
+constexpr std::array<core::Text, 5> kReadingOrder{"Picture1", "Picture2", "Picture3", "Picture4",
+                                                  "Picture5"};
+
+constexpr int readingOrder(core::Text name) {
+    for (std::size_t i = 0; i < kReadingOrder.size(); ++i) {
+        if (kReadingOrder[i] == name) {
+            return static_cast<int>(i);
+        }
+    }
+    throw std::logic_error("a panel box with no place in the reading order");
+}
+
 // Every box is borderless on the panel's colour, so its text seems written on the panel, and
-// each holds a message: an example, a step or the definition.
+// each is part of a message; a row's boxes, one per term, make one message, read left to right.
 constexpr core::LayoutRow panelBox(core::Text name, int element, const core::Twips& place,
                                    const core::FontSpec& font, int tabIndex,
                                    core::Rgb text = kBlackText) {
-    return core::message(core::element(
-        core::box(name, place, font, kPanel, text, core::Border::None, tabIndex), element));
+    return core::message(
+        core::element(core::box(name, place, font, kPanel, text, core::Border::None, tabIndex),
+                      element),
+        readingOrder(name));
 }
 
 constexpr core::LayoutRow panelBox(core::Text name, const core::Twips& place,
                                    const core::FontSpec& font, int tabIndex,
                                    core::Rgb text = kBlackText) {
-    return core::message(core::box(name, place, font, kPanel, text, core::Border::None, tabIndex));
+    return core::message(core::box(name, place, font, kPanel, text, core::Border::None, tabIndex),
+                         readingOrder(name));
 }
 
 // Rows run from the top of the stack down: the buttons, then the boxes, and touching boxes of

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include "core/reading/readings.h"
+#include "core/reading/messages.h"
 #include "desktop/runtime/convert.h"
 #include "desktop/runtime/fonts.h"
 #include "desktop/runtime/pictures.h"
@@ -74,18 +74,24 @@ class BoxSurface final : public QWidget {
     BoxView* box_;
 };
 
+BoxView::BoxView(QWidget* parent, const core::Form& form, int index)
+    : BoxView(parent, form.boxes().at(static_cast<std::size_t>(index))) {
+    form_ = &form;
+    index_ = index;
+}
+
 BoxView::BoxView(QWidget* parent, const core::Box& model)
     : QFrame(parent),
       model_(model),
-      paintedRevision_(model.revision()),
+      paintedRevision_(model_.revision()),
       surface_(new BoxSurface(this)) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(boxAccessibleFactory);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    setObjectName(QString::fromStdString(model.name()));
-    switch (model.style().border) {
+    setObjectName(QString::fromStdString(model_.name()));
+    switch (model_.style().border) {
         case core::Border::Sunken:
             setFrameStyle(QFrame::Panel | QFrame::Sunken);
             setLineWidth(core::kSunkenEdgePixels);
@@ -99,7 +105,7 @@ BoxView::BoxView(QWidget* parent, const core::Box& model)
             break;
     }
     setFocusPolicy(Qt::StrongFocus);
-    setGeometry(toPixels(model.place()));
+    setGeometry(toPixels(model_.place()));
     surface_->setGeometry(contentsRect());
 }
 
@@ -108,7 +114,10 @@ QWidget* BoxView::container() const {
 }
 
 QString BoxView::readingTip() const {
-    return QString::fromStdString(reading::readingNote(model_.allText()));
+    const std::vector<reading::Line> lines = form_ != nullptr
+                                                 ? reading::linesOfBox(*form_, index_)
+                                                 : reading::readLines(model_.allText());
+    return QString::fromStdString(reading::readingNote(lines));
 }
 
 // The tooltip is made when it is asked for, so a box's text changing costs nothing more.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/shared/box.h"
+#include "core/shared/form.h"
 
 namespace rt {
 
@@ -15,6 +16,9 @@ class BoxView : public QFrame {
     Q_OBJECT
 
   public:
+    // Box `index` of the screen, which reads the message the box is part of.
+    BoxView(QWidget* parent, const core::Form& form, int index);
+    // A box on its own, which reads its own lines.
     BoxView(QWidget* parent, const core::Box& model);
 
     const core::Box& model() const { return model_; }
@@ -23,8 +27,9 @@ class BoxView : public QFrame {
     // Paints when the record changed since the last paint: scheduled, or with `now` at once,
     // for changes that must show while the thread is busy.
     void refresh(bool now = false);
-    // How the box's text is read, shown as its tooltip: the readings of its kanji in brackets
-    // and its spoken form. Empty while the box shows nothing to read.
+    // How the box's text is read, shown as its tooltip: the lines of the message it is part of
+    // (or its own lines) with the readings of their kanji in brackets, then their spoken forms.
+    // Empty while the box shows nothing to read.
     QString readingTip() const;
 
   protected:
@@ -34,6 +39,8 @@ class BoxView : public QFrame {
   private:
     friend class BoxSurface;
 
+    const core::Form* form_ = nullptr;
+    int index_ = -1;
     const core::Box& model_;
     std::uint64_t paintedRevision_;
     BoxSurface* surface_;

@@ -23,8 +23,9 @@ void FormWindow::build() {
         }
         return boxes_.at(static_cast<std::size_t>(container))->container();
     };
-    for (const core::Box& model : form_.boxes()) {
-        boxes_.push_back(new BoxView(parentFor(model.container()), model));
+    for (std::size_t i = 0; i < form_.boxes().size(); ++i) {
+        const core::Box& model = form_.boxes()[i];
+        boxes_.push_back(new BoxView(parentFor(model.container()), form_, static_cast<int>(i)));
     }
     for (std::size_t i = 0; i < form_.buttons().size(); ++i) {
         const core::Button& model = form_.buttons()[i];

@@ -28,12 +28,12 @@ function boxesChanged(before, after, level) {
     .map(({ i }) => i);
 }
 
-/** The boxes asked for, by level, each as often as it was asked. */
+/** The boxes asked for, by screen id, each as often as it was asked. */
 function boxesAsked(log) {
   const asked = new Map();
-  for (const [name, level, box] of log) {
+  for (const [name, id, box] of log) {
     if (name === 'boxState') {
-      asked.set(level, [...(asked.get(level) ?? []), box]);
+      asked.set(id, [...(asked.get(id) ?? []), box]);
     }
   }
   return asked;
@@ -47,7 +47,7 @@ test('a screen is described once, and a press or a frame paints the boxes that c
   const opening = await callsOf(page, () => press(page, Lesson.Balance));
   const balance = (await snapshot(page))[BALANCE_LEVEL];
   assert.deepEqual(opening.byName, { click: 1, changes: 1, describe: 1, boxState: balance.boxes.length });
-  assert.deepEqual(boxesAsked(opening.log).get(BALANCE_LEVEL), balance.boxes.map((_, i) => i));
+  assert.deepEqual(boxesAsked(opening.log).get(balance.id), balance.boxes.map((_, i) => i));
 
   // The right "１": the balance tilts, and its settling plays a phase at a time.
   const steps = [['the press', () => press(page, 'Command12')]];
@@ -66,9 +66,9 @@ test('a screen is described once, and a press or a frame paints the boxes that c
     const asked = boxesAsked(calls.log);
     assert.equal(calls.byName.describe, undefined, `${name}: no screen described`);
     // The menu's timer goes on beneath the balance, and paints its box when it fires.
-    after.forEach((_, level) => {
+    after.forEach(({ id }, level) => {
       const changed = boxesChanged(before, after, level);
-      assert.deepEqual(asked.get(level) ?? [], changed, `${name}: the boxes painted at level ${level}`);
+      assert.deepEqual(asked.get(id) ?? [], changed, `${name}: the boxes painted at level ${level}`);
     });
     await assertPageMatchesCore(page, name);
   }

@@ -97,7 +97,8 @@ describe('balance', () => {
     await done();
   });
 
-  test('presses and keys during the animation wait, and run afterwards in order', async () => {
+  // The presses wait in the program; the focus, which is the page's, moves at once.
+  test('presses during the animation wait, and run afterwards in order', async () => {
     const { page, clock, done } = await program();
     await press(page, Lesson.Balance);
     await press(page, START_ADD);
@@ -108,8 +109,8 @@ describe('balance', () => {
     await press(page, READ_OUT);
     await page.keyboard.press('Tab');
     assert.deepEqual(await page.evaluate(() => window.toushiki.snapshot()), during, 'nothing ran');
-    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), START_ADD,
-      'a pressed button takes the focus only when its press runs, and Tab waits too');
+    assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Picture15',
+      'a pressed button takes the focus, and Tab moves it on from there');
     // After the first animation: left 3 tilts, right 3 levels the balance and starts another
     // animation, behind which the read-out and Tab wait again.
     await clock.advance(SETTLING_MS - PHASE_MS);
@@ -123,7 +124,7 @@ describe('balance', () => {
       assert.equal(await boxPicture(page, `Picture5(${slot})`), Picture.Watermelon);
     }
     assert.equal(await page.evaluate(() => document.activeElement.dataset.name), 'Picture15',
-      'Tab ran last, from the read-out button');
+      'the presses left the focus where Tab put it');
     await assertPageMatchesCore(page, 'after both');
     await done();
   });

@@ -124,11 +124,12 @@ async function installed() {
   return { context, page, errors };
 }
 
-/** Waits until the given version's worker has taken over, its cache the only one left. */
+/** Waits until the given version's worker has taken over, its cache the only one of the site's left. */
 async function inCharge(page, version) {
   await page.evaluate(async (name) => {
+    const own = async () => (await caches.keys()).filter((key) => key.startsWith('toushiki-')).join();
     // The browser looks for a new worker a little after the page has loaded.
-    while ((await caches.keys()).join() !== name || navigator.serviceWorker.controller === null) {
+    while ((await own()) !== name || navigator.serviceWorker.controller === null) {
       await new Promise((resolve) => {
         setTimeout(resolve, 50);
       });
@@ -248,6 +249,33 @@ test('a new build with old dates on the old one shows after one reload, and offl
       assert.equal(await markOf(page), 'v2', `offline, /${path} is the new build`);
     }
     assert.ok((await iconBytes(page)).equals(readFileSync(join(v2.folder, 'icons', 'icon-192.png'))), 'the new icon');
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+// On a school's shared server other sites keep caches on the same origin: an update removes only
+// the site's own old cache.
+test('a cache another site keeps on the origin survives an update', async () => {
+  const other = { cache: 'timetable-v3', url: '/timetable/week.json', body: '{"week": 12}' };
+  const v1 = release('v1', { date: OLD_DATE });
+  server.deploy(v1.folder);
+  const { context, page, errors } = await installed();
+  try {
+    await page.evaluate(async ({ cache, url, body }) => {
+      await (await caches.open(cache)).put(url, new Response(body));
+    }, other);
+    const v2 = release('v2', { from: v1.folder, change: marked('v2') });
+    server.deploy(v2.folder);
+    await page.reload();
+    await page.evaluate(() => window.toushiki.ready);
+    await inCharge(page, v2.version);
+    const kept = await page.evaluate(async ({ cache, url }) => {
+      const entry = (await caches.keys()).includes(cache) ? await (await caches.open(cache)).match(url) : null;
+      return entry?.text() ?? null;
+    }, other);
+    assert.equal(kept, other.body, 'the other site\'s cache and its entry');
     assert.deepEqual(errors, []);
   } finally {
     await context.close();

@@ -19,8 +19,11 @@ import { boxText, Lesson, press } from './support/program.mjs';
 const RIGHT_FIVE_REFUSED = '右ののかごに５個のｽｲｶは入りません';
 const PROBLEM_ONE = '＜問１＞　χ＋２＝６';
 const PROBLEM_TWO = '＜問２＞　χ－２＝６';
-// Buttons: the balance's right "５", the blackboard's problems, operand and operations.
+// Buttons: the balance's right "５", "２" and left "１", the blackboard's problems, operand and
+// operations.
 const RIGHT_FIVE = 'Command16';
+const RIGHT_TWO = 'Command13';
+const LEFT_ONE = 'Command3';
 const PROBLEM_1 = 'Command2';
 const PROBLEM_2 = 'Command3';
 const OPERAND_TWO = 'Command8';
@@ -47,6 +50,18 @@ async function program({ voices, more = '', ...options } = {}) {
 }
 
 const lines = (text) => text.split('\n').map((l) => l.trim()).filter((l) => l !== '');
+
+// The stage's whole pixels: the row it shares with the caption bar at a fractional scale is the
+// caption bar's too.
+async function stageShot(page) {
+  const clip = await page.evaluate(() => {
+    const r = document.getElementById('stage').getBoundingClientRect();
+    const x = Math.ceil(r.left);
+    const y = Math.ceil(r.top);
+    return { x, y, width: Math.floor(r.right) - x, height: Math.floor(r.bottom) - y };
+  });
+  return page.screenshot({ clip });
+}
 
 async function autoRead(page) {
   await openPanel(page);
@@ -166,6 +181,7 @@ describe('the messages shown', () => {
     // The transposition screen's rows: one message per row, top to bottom.
     await press(page, 'Command1');
     await press(page, Lesson.Transposition);
+    assert.deepEqual(await panelMessages(page), [], 'no block, and no 読む, for a message with nothing in it');
     await press(page, 'Command2'); // 例題１を提示
     await press(page, 'Command5'); // 解き方表示
     await press(page, 'Command8'); // 移項とは何かを表示する
@@ -178,7 +194,7 @@ describe('the messages shown', () => {
 });
 
 describe('colours', () => {
-  test('each colour scheme colours the panel; 画面も反転 inverts the stage while the panel is open', async () => {
+  test('each colour scheme colours the panel; 画面も反転 inverts the stage while the panel is open, and no longer', async () => {
     const { page, done } = await program();
     await openPanel(page);
     const colours = () => page.evaluate(() => {
@@ -195,13 +211,23 @@ describe('colours', () => {
       await control(page, '色').selectOption({ label: scheme });
       assert.deepEqual(await colours(), [back, fore], scheme);
     }
-    const stageFilter = () => page.evaluate(() => getComputedStyle(document.getElementById('stage')).filter);
-    const plain = await page.locator('#stage').screenshot();
+    // On the balance with its pictures, at a fractional fit scale: turned off, the stage is
+    // exactly as it was.
+    await press(page, Lesson.Balance);
+    await press(page, RIGHT_TWO);
+    await press(page, LEFT_ONE);
+    await page.evaluate(() => window.toushiki.picturesReady);
+    await page.mouse.move(0, 0);
+    // From the keyboard, so that the focus (and the stage's focused button) stays as it is.
+    await control(page, '画面も反転').focus();
+    const plain = await stageShot(page);
+    await page.keyboard.press('Space');
+    assert.notDeepEqual(await stageShot(page), plain, 'inverted');
+    await page.keyboard.press('Space');
+    assert.ok((await stageShot(page)).equals(plain), 'turned off, the stage as it was');
     await control(page, '画面も反転').check();
-    assert.equal(await stageFilter(), 'invert(1)');
-    assert.notDeepEqual(await page.locator('#stage').screenshot(), plain);
     await page.click('#support-toggle');
-    assert.equal(await stageFilter(), 'none', 'closed, the stage is as it was');
+    assert.equal(await page.locator('#stage-inverter').isHidden(), true, 'closed, the stage is as it was');
     await done();
   });
 });
@@ -236,6 +262,33 @@ describe('settings', () => {
     await page.reload();
     await page.evaluate(() => window.toushiki.ready);
     assert.equal(await page.locator('#support').isVisible(), false);
+    await done();
+  });
+});
+
+describe('settings where storage refuses writes', () => {
+  // Storage that is full, or read-only as in some private modes: reading works, writing throws.
+  const READ_ONLY = 'Storage.prototype.setItem = function setItem() { throw new DOMException("full", "QuotaExceededError"); };';
+
+  test('the panel opens and its settings hold for the visit, then are forgotten', async () => {
+    const { page, done } = await program({
+      more: `localStorage.setItem("toushiki.support", JSON.stringify({rate: "slow"}));${READ_ONLY}`,
+    });
+    assert.equal(await control(page, '読む速さ').inputValue(), 'slow', 'what was kept is read');
+    await openPanel(page);
+    assert.equal(await page.locator('#support').isVisible(), true, 'the panel opens');
+    await control(page, '色').selectOption({ label: '緑×黒' });
+    await control(page, 'ふりがな').check();
+    await control(page, '自動で読む').check();
+    assert.equal(await page.locator('#support').getAttribute('data-scheme'), 'green');
+    await press(page, Lesson.Blackboard);
+    await press(page, PROBLEM_1);
+    assert.ok((await page.locator('#support ruby').count()) > 0, 'furigana shown');
+    assert.deepEqual((await takeSpeech(page)).filter((u) => !u.cancel).map((u) => u.rate), [0.7]);
+    await page.reload();
+    await page.evaluate(() => window.toushiki.ready);
+    assert.equal(await page.locator('#support').isVisible(), false, 'forgotten: closed again');
+    assert.equal(await control(page, '色').inputValue(), 'normal');
     await done();
   });
 });
@@ -305,18 +358,6 @@ describe('place and keyboard', () => {
 });
 
 describe('closed', () => {
-  // The stage's whole pixels: the row it shares with the caption bar at a fractional scale is
-  // the caption bar's too.
-  async function stageShot(page) {
-    const clip = await page.evaluate(() => {
-      const r = document.getElementById('stage').getBoundingClientRect();
-      const x = Math.ceil(r.left);
-      const y = Math.ceil(r.top);
-      return { x, y, width: Math.floor(r.right) - x, height: Math.floor(r.bottom) - y };
-    });
-    return page.screenshot({ clip });
-  }
-
   test('the stage is as it was before the panel, to the pixel', async () => {
     const { page, done } = await program({
       more: 'localStorage.setItem("toushiki.support", JSON.stringify({invertStage: true, furigana: true}));',
@@ -329,7 +370,7 @@ describe('closed', () => {
     await openPanel(page);
     assert.equal(await page.locator('#support ruby').count() > 0, true);
     assert.notEqual(await frame(), never.frame, 'open, the stage makes room');
-    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('stage')).filter), 'invert(1)');
+    assert.equal(await page.locator('#stage-inverter.on').isVisible(), true, 'the stage inverted');
     await page.click('#support-toggle');
     await page.mouse.move(0, 0);
     assert.equal(await frame(), never.frame);

@@ -134,6 +134,78 @@ describe('one gesture, one press', () => {
   }
 });
 
+// The click a browser sends after a tap comes at once in Chromium, about 300 ms later on an iPad,
+// and the second tap of a double tap lands near the first, never quite on it.
+describe('a tap\'s click and a second tap, as they come on a tablet', () => {
+  const LATE_CLICK_MS = 300;
+  // Far enough from the first tap to be a tap of its own, on a button of the screen it opened.
+  const APART_PX = 40;
+  const OPENS_BALANCE = SCREEN_CHANGERS[0];
+  const BALANCE_LEFT_NINE = 'Command11';
+
+  /**
+   * Runs in the page: each tap's click is held back and sent again as it comes on an iPad, this
+   * long after the finger was lifted, to whatever lies under the finger then.
+   */
+  function lateClicks(delayMs) {
+    let liftedAt = 0;
+    window.lateClickTargets = [];
+    window.addEventListener('pointerup', (event) => {
+      liftedAt = event.timeStamp;
+    }, true);
+    window.addEventListener('click', (event) => {
+      if (!event.isTrusted) {
+        return;
+      }
+      event.stopImmediatePropagation();
+      event.preventDefault();
+      const late = new MouseEvent('click', {
+        bubbles: true, cancelable: true, clientX: event.clientX, clientY: event.clientY,
+      });
+      Object.defineProperty(late, 'timeStamp', { value: liftedAt + delayMs });
+      const target = document.elementFromPoint(event.clientX, event.clientY);
+      window.lateClickTargets.push(target.closest('button')?.dataset.name ?? null);
+      target.dispatchEvent(late);
+    }, true);
+  }
+
+  test(`a tap that opens a screen presses nothing on it, though its click comes ${LATE_CLICK_MS} ms after the lift`, async () => {
+    const reference = await afterKeys([]);
+    const at = await spot(reference.page, OPENS_BALANCE.button);
+    await byKeyboard(reference.page, OPENS_BALANCE.button);
+    const opened = await state(reference.page);
+    await reference.done();
+
+    const { page, input, done } = await program();
+    await page.evaluate(lateClicks, LATE_CLICK_MS);
+    await input.tap(at);
+    assert.deepEqual(await page.evaluate(() => window.lateClickTargets), ['Command10'],
+      'the late click came on the balance\'s left ８');
+    assert.deepEqual(await state(page), opened);
+    await done();
+  });
+
+  test(`a second tap within half a second, ${APART_PX} px away, is a press of its own`, async () => {
+    const reference = await afterKeys([]);
+    const at = await spot(reference.page, OPENS_BALANCE.button);
+    const apart = { x: at.x + APART_PX, y: at.y };
+    await byKeyboard(reference.page, OPENS_BALANCE.button);
+    const under = await reference.page.evaluate(({ x, y }) =>
+      document.elementFromPoint(x, y).closest('button')?.dataset.name, apart);
+    assert.equal(under, BALANCE_LEFT_NINE, 'the second tap lands on the balance\'s left ９');
+    await byKeyboard(reference.page, BALANCE_LEFT_NINE);
+    const pressed = await state(reference.page);
+    await reference.done();
+
+    const { page, input, done } = await program();
+    await input.tap(at);
+    input.pause(DOUBLE_GAP_MS);
+    await input.tap(apart);
+    assert.deepEqual(await state(page), pressed);
+    await done();
+  });
+});
+
 describe('every pointer on its own', () => {
   const LEFT_ONE = 'Command3';
   const RIGHT_TWO = 'Command13';

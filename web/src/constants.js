@@ -28,7 +28,7 @@ let inUse = null;
 
 /**
  * The values and enums as plain data, each enum as its names' numbers, read from the program.
- * @param {any} module the compiled program
+ * @param {import('./wire.js').ProgramModule} module the compiled program
  * @returns {CoreConstants}
  */
 export function constantsOf(module) {

@@ -1,19 +1,20 @@
-// Runs the program: hands it the page's input in order (presses, keys, the screens' timers, the
-// phases as they fall due) and the stage what each input changed. Input waits while the program
-// loads and while phases play, and is handled afterwards in order.
+// Runs the program: hands it the page's input (presses, keys, the screens' timers, the phases as
+// they fall due) and each change list to the stage and the support panel. Input that comes while
+// the program loads waits here and is handled once it has loaded, in order; input that comes
+// while phases play waits in the program.
 import { buttonOfKey } from './input.js';
 import { PictureCache } from './view.js';
 
 /** @typedef {import('./wire.js').Program} Program */
 /** @typedef {import('./wire.js').ProgramModule} ProgramModule */
+/** @typedef {import('./wire.js').ChangeList} ChangeList */
 /** @typedef {import('./stage.js').Stage} Stage */
 /** @typedef {import('./clock.js').Clock} Clock */
 /** @typedef {import('./support.js').SupportPanel} SupportPanel */
 
 /**
  * @typedef {{type: 'press', id: number, button: number}
- *   | {type: 'key', key: string, shift: boolean}
- *   | {type: 'tick', id: number, timer: number}} PageInput
+ *   | {type: 'key', key: string, shift: boolean}} PageInput
  */
 
 export class ProgramDriver {
@@ -37,28 +38,31 @@ export class ProgramDriver {
     this.loading = true;
     /** When the next phase is due, Infinity while none plays, as the last change list said. */
     this.nextDue = Infinity;
-    /** @type {PageInput[]} */
-    this.queue = [];
+    /** Input that came while the program loaded. @type {PageInput[]} */
+    this.waiting = [];
   }
 
   /**
-   * The compiled program has come: it runs the screens from now on.
+   * The compiled program has come: it runs the screens from now on, starting with the input
+   * that waited for it.
    * @param {ProgramModule} module
    */
   attach(module) {
     this.module = module;
     this.pictures = new PictureCache(module);
-    this.support.attach(module);
     this.picturesReady = this.pictures.drawAllWhenIdle();
     this.loading = false;
     this.start();
+    for (const event of this.waiting.splice(0)) {
+      this.dispatch(event);
+    }
     this.pump();
   }
 
   /** The program could not be loaded: nothing is run, and input no longer waits for it. */
   fail() {
     this.loading = false;
-    this.queue = [];
+    this.waiting = [];
     this.stage.closeAll();
   }
 
@@ -88,11 +92,11 @@ export class ProgramDriver {
 
   /** @param {PageInput} event */
   dispatch(event) {
-    if (this.program === null && !this.loading) {
+    if (this.loading) {
+      this.waiting.push(event);
       return;
     }
-    if (this.program === null || this.playing()) {
-      this.queue.push(event);
+    if (this.program === null) {
       return;
     }
     if (this.handle(event)) {
@@ -128,37 +132,31 @@ export class ProgramDriver {
     if (top === undefined) {
       return false;
     }
-    let button = -1;
-    switch (event.type) {
-      case 'press':
-        if (event.id !== top.id || event.button < 0) {
-          return false;
-        }
-        button = event.button;
-        top.buttons[button].focus({ preventScroll: true });
-        break;
-      case 'key':
-        button = buttonOfKey(event.key, event.shift, top, [
-          ...this.stage.captionBarStops(),
-          ...this.support.tabStops(),
-        ]);
-        break;
-      case 'tick': {
-        // Timers keep running on the screens beneath the top one.
-        const view = this.stage.viewOf(event.id);
-        if (view === undefined) {
-          return false;
-        }
-        program.tick(view.level, event.timer, this.clock.now());
-        return true;
-      }
-      default:
+    const now = this.clock.now();
+    if (event.type === 'press') {
+      if (event.button < 0) {
         return false;
+      }
+      if (event.id === top.id) {
+        top.buttons[event.button].focus({ preventScroll: true });
+      }
+      program.click(event.id, event.button, now);
+      return true;
     }
+    if (event.key === 'Escape') {
+      // The button Esc presses, where the screen has one, takes the focus as a pressed one does.
+      top.buttons[top.cancelButton]?.focus({ preventScroll: true });
+      program.key(top.id, /** @type {ProgramModule} */ (this.module).Key.Escape, now);
+      return true;
+    }
+    const button = buttonOfKey(event.key, event.shift, top, [
+      ...this.stage.captionBarStops(),
+      ...this.support.tabStops(),
+    ]);
     if (button < 0) {
       return false;
     }
-    program.click(top.level, button, this.clock.now());
+    program.click(top.id, button, now);
     return true;
   }
 
@@ -173,38 +171,54 @@ export class ProgramDriver {
       return;
     }
     this.stage.apply(changes, program, /** @type {PictureCache} */ (this.pictures));
+    this.followTop(changes);
+  }
+
+  /**
+   * Tells the support panel of the screen on top and what the change list changed in it.
+   * @param {ChangeList} changes
+   */
+  followTop(changes) {
+    const program = /** @type {Program} */ (this.program);
+    const top = this.stage.top();
+    if (top === undefined) {
+      this.support.follow(null);
+      return;
+    }
+    const { id } = top;
+    this.support.follow({
+      id,
+      messages: () => program.messages(id) ?? [],
+      changed: changes.contents.find((contents) => contents.screen === id)?.messages ?? [],
+    });
   }
 
   end() {
-    this.queue = [];
+    this.waiting = [];
     /** @type {Program} */ (this.program).delete();
     this.program = null;
     this.nextDue = Infinity;
     this.clock.cancel();
     this.stage.end();
+    this.support.follow(null);
   }
 
-  // Handles whatever is due by the clock: the screens' timers, the phase due now, the input
-  // that waited for the phases.
+  // Handles whatever is due by the clock: the phase due now and the screens' timers, drawn
+  // together.
   pump() {
     if (this.program === null) {
       return;
     }
     const now = this.clock.now();
-    for (const { screen, timer } of this.clock.dueTimers(now)) {
-      const waiting = this.queue.some((e) => e.type === 'tick' && e.id === screen && e.timer === timer);
-      if (!waiting) {
-        this.queue.push({ type: 'tick', id: screen, timer });
+    const due = this.clock.dueTimers(now);
+    if (this.playing() || due.length > 0) {
+      if (this.playing()) {
+        this.program.advance(now);
       }
-    }
-    if (this.playing()) {
-      this.program.advance(now);
+      for (const { screen, timer } of due) {
+        this.program.tick(screen, timer, now);
+      }
       this.draw();
-    }
-    while (this.program !== null && !this.playing() && this.queue.length > 0) {
-      if (this.handle(/** @type {PageInput} */ (this.queue.shift()))) {
-        this.draw();
-      }
     }
     this.schedule();
   }

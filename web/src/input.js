@@ -159,9 +159,9 @@ export function attachInput(stage, restart, app) {
 
 /**
  * What a key does to the screen on top: Tab and Shift+Tab move the focus along its tab order, and
- * on through the support panel's controls while it is open; Enter presses the focused button,
- * Esc the screen's cancel button, which takes the focus.
- * @param {string} key 'Tab', 'Enter' or 'Escape', as attachInput hands them on
+ * on through the support panel's controls while it is open; Enter presses the focused button.
+ * (Esc goes to the program, which presses the screen's cancel button.)
+ * @param {string} key 'Tab' or 'Enter', as attachInput hands them on
  * @param {boolean} shift
  * @param {FormView} top
  * @param {HTMLElement[]} panelStops
@@ -186,10 +186,6 @@ export function buttonOfKey(key, shift, top, panelStops) {
   }
   if (key === 'Enter') {
     return focused === null ? -1 : top.buttonIndexOf(focused);
-  }
-  if (key === 'Escape' && top.cancelButton >= 0) {
-    top.buttons[top.cancelButton].focus({ preventScroll: true });
-    return top.cancelButton;
   }
   return -1;
 }

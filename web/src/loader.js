@@ -40,7 +40,7 @@ async function instantiate(bytes, imports) {
 
 /**
  * The running program's module, or null where it cannot run.
- * @returns {Promise<any>}
+ * @returns {Promise<import('./wire.js').ProgramModule | null>}
  */
 export function loadProgram() {
   if (typeof WebAssembly !== 'object' || typeof createToushiki !== 'function') {

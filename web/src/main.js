@@ -19,8 +19,10 @@ import { ProgramDriver } from './driver.js';
 import { attachInput } from './input.js';
 import { loadProgram } from './loader.js';
 import { hostedSite } from './site.js';
+import { SupportSettings } from './settings.js';
+import { SPEECH_RATES, SpeechOutput } from './speech.js';
 import { $, fullscreenButton, Stage } from './stage.js';
-import { SupportPanel } from './support.js';
+import { SUPPORT_SCHEMES, SupportPanel } from './support.js';
 
 /** @typedef {import('./wire.js').Description} Description */
 
@@ -61,8 +63,14 @@ async function boot() {
   }
   const clock = new Clock();
   const stageElement = $('stage');
-  const support = new SupportPanel(/** @type {HTMLButtonElement} */ ($('support-toggle')), stageElement);
-  const stage = new Stage(stageElement, support, clock);
+  const settings = new SupportSettings({ rate: Object.keys(SPEECH_RATES), scheme: Object.keys(SUPPORT_SCHEMES) });
+  const support = new SupportPanel(
+    /** @type {HTMLButtonElement} */ ($('support-toggle')),
+    stageElement,
+    settings,
+    new SpeechOutput(),
+  );
+  const stage = new Stage(stageElement, clock);
   stage.showBuiltMenu(builtMenu());
   const run = new ProgramDriver(stage, clock, support);
   clock.onWake = () => run.pump();

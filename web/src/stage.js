@@ -9,7 +9,6 @@ import { FormView } from './view.js';
 /** @typedef {import('./wire.js').Description} Description */
 /** @typedef {import('./wire.js').Program} Program */
 /** @typedef {import('./view.js').PictureCache} PictureCache */
-/** @typedef {import('./support.js').SupportPanel} SupportPanel */
 /** @typedef {import('./clock.js').Clock} Clock */
 
 /** @param {string} id */
@@ -24,19 +23,20 @@ export const $ = (id) => /** @type {HTMLElement} */ (document.getElementById(id)
  */
 function paintBoxes(view, boxes, program, pictures) {
   for (const box of boxes) {
-    view.boxes[box].paint(program.boxState(view.level, box), pictures);
+    const state = program.boxState(view.id, box);
+    if (state !== null) {
+      view.boxes[box].paint(state, pictures);
+    }
   }
 }
 
 export class Stage {
   /**
    * @param {HTMLElement} element
-   * @param {SupportPanel} support the panel beside the stage, which follows the screen on top
    * @param {Clock} clock runs the timers of the open screens
    */
-  constructor(element, support, clock) {
+  constructor(element, clock) {
     this.element = element;
-    this.support = support;
     this.clock = clock;
     /** @type {FormView[]} */
     this.views = [];
@@ -76,7 +76,6 @@ export class Stage {
       }
       this.showTop().focusAtOpen.focus({ preventScroll: true });
     }
-    this.support.update(this.top() ?? null);
   }
 
   /** The program has started: its screens show, not the ended page. */
@@ -117,7 +116,11 @@ export class Stage {
       // focus where it is.
       let view = this.viewOf(id);
       if (view === undefined) {
-        view = this.open(program.describe(this.views.length), id);
+        const description = program.describe(id);
+        if (description === null) {
+          continue;
+        }
+        view = this.open(description, id);
         opened = view;
       }
       paintBoxes(view, view.boxes.keys(), program, pictures);
@@ -135,7 +138,6 @@ export class Stage {
       }
     }
     const top = this.top() ?? null;
-    this.support.update(top);
     if (opened !== null && opened === top) {
       top.focusAtOpen.focus({ preventScroll: true });
     }
@@ -203,7 +205,6 @@ export class Stage {
   // The program has ended: a page cannot close itself, so it says so and offers a new start.
   end() {
     this.closeAll();
-    this.support.update(null);
     $('frame').hidden = true;
     $('ended').hidden = false;
     document.title = 'プログラムは終了しました';

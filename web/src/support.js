@@ -1,147 +1,34 @@
 // The support panel, opened from the caption bar: the top screen's messages as large text that
 // reflows, with furigana on request, read aloud with the device's Japanese voice, and colour
-// schemes for the panel and the stage. Which boxes hold messages comes from the core (each box's
-// `message` flag); what a message sounds like and the readings of its kanji come from the core
-// too (module.spokenForm, module.furigana).
-//
-// The settings are kept per device; where the browser refuses storage, the panel works all the
-// same and forgets them. With the panel closed, the page is as it is without it.
-
-const SUPPORT_STORAGE_KEY = 'toushiki.support';
-
-// How fast each step of the rate reads, as the speech engine counts it.
-const SPEECH_RATES = Object.freeze({ slow: 0.7, normal: 1, fast: 1.3 });
-const SPEECH_LANGUAGE = 'ja-JP';
+// schemes for the panel and the stage. The panel renders what the core gives (each message's
+// lines, their spoken forms and furigana) and binds its controls to the settings; the driver
+// tells it of each change to the screen on top. With the panel closed, the page is as it is
+// without it.
+/** @typedef {import('./wire.js').Message} Message */
+/** @typedef {import('./wire.js').MessageChange} MessageChange */
+/** @typedef {import('./settings.js').SupportSettings} SupportSettings */
+/** @typedef {import('./speech.js').SpeechOutput} SpeechOutput */
 
 // Colour schemes of the panel, by the name the settings keep.
-const SUPPORT_SCHEMES = Object.freeze({
+export const SUPPORT_SCHEMES = Object.freeze({
   normal: '通常',
   inverted: '白黒反転',
   yellow: '黄×黒',
   green: '緑×黒',
 });
 
-const SUPPORT_DEFAULTS = Object.freeze({
-  open: false,
-  furigana: false,
-  autoRead: false,
-  rate: 'normal',
-  scheme: 'normal',
-  invertStage: false,
-});
+export const SUPPORT_RATES = Object.freeze({ slow: 'ゆっくり', normal: 'ふつう', fast: 'はやい' });
 
-// The elements of a control array ("Picture3(2)") make one message together.
-const ELEMENT_SUFFIX = /\(\d+\)$/;
+/**
+ * The screen on top as the panel follows it: its id, its messages as the core gives them when
+ * asked, and the messages the last input changed.
+ * @typedef {{id: number, messages: () => Message[], changed: MessageChange[]}} SupportScreen
+ */
 
-/** A message's lines as the panel shows and reads them: without the spaces that place them. */
-function messageLines(text) {
-  return text
-    .split('\n')
-    .map((line) => line.trim())
-    .filter((line) => line !== '');
-}
-
-/** Local storage, or null where the browser refuses it (private browsing). */
-function deviceStorage() {
-  try {
-    const storage = window.localStorage;
-    storage.getItem(SUPPORT_STORAGE_KEY);
-    return storage;
-  } catch {
-    return null;
-  }
-}
-
-function readSettings(storage) {
-  const settings = { ...SUPPORT_DEFAULTS };
-  if (storage === null) {
-    return settings;
-  }
-  let kept = null;
-  try {
-    kept = JSON.parse(storage.getItem(SUPPORT_STORAGE_KEY) ?? 'null');
-  } catch {
-    return settings;
-  }
-  if (kept === null || typeof kept !== 'object') {
-    return settings;
-  }
-  for (const [name, fallback] of Object.entries(SUPPORT_DEFAULTS)) {
-    if (typeof kept[name] === typeof fallback) {
-      settings[name] = kept[name];
-    }
-  }
-  if (!(settings.rate in SPEECH_RATES)) {
-    settings.rate = SUPPORT_DEFAULTS.rate;
-  }
-  if (!(settings.scheme in SUPPORT_SCHEMES)) {
-    settings.scheme = SUPPORT_DEFAULTS.scheme;
-  }
-  return settings;
-}
-
-function writeSettings(storage, settings) {
-  if (storage === null) {
-    return;
-  }
-  try {
-    storage.setItem(SUPPORT_STORAGE_KEY, JSON.stringify(settings));
-  } catch {
-    // Storage full or refused since: the settings hold for this visit only.
-  }
-}
-
-/** The device's Japanese voices, read through the Web Speech API. */
-class SpeechOutput {
-  /** @param {() => void} onVoices called when the voices the device offers change */
-  constructor(onVoices) {
-    this.synth = window.speechSynthesis ?? null;
-    this.Utterance = window.SpeechSynthesisUtterance ?? null;
-    /** @type {SpeechSynthesisVoice | null} */
-    this.voice = null;
-    if (this.synth === null || this.Utterance === null) {
-      return;
-    }
-    this.chooseVoice();
-    this.synth.addEventListener?.('voiceschanged', () => {
-      this.chooseVoice();
-      onVoices();
-    });
-  }
-
-  // Where there are several Japanese voices: one for Japan's Japanese, the device's own first.
-  chooseVoice() {
-    const voices = this.synth.getVoices().filter((v) => /^ja\b/i.test(v.lang.replace('_', '-')));
-    const rank = (v) => (v.lang.replace('_', '-') === SPEECH_LANGUAGE ? 0 : 2) + (v.localService ? 0 : 1);
-    voices.sort((a, b) => rank(a) - rank(b));
-    this.voice = voices[0] ?? null;
-  }
-
-  get available() {
-    return this.voice !== null;
-  }
-
-  /** Stops what is being read and reads these texts in turn. */
-  say(texts, rate) {
-    if (!this.available) {
-      return;
-    }
-    this.synth.cancel();
-    for (const text of texts) {
-      const utterance = new this.Utterance(text);
-      utterance.lang = SPEECH_LANGUAGE;
-      utterance.voice = this.voice;
-      utterance.rate = rate;
-      this.synth.speak(utterance);
-    }
-  }
-
-  stop() {
-    if (this.available) {
-      this.synth.cancel();
-    }
-  }
-}
+/**
+ * One message's place in the panel: a section with its 読む button and its lines.
+ * @typedef {{element: HTMLElement, text: HTMLElement, read: HTMLButtonElement}} MessageBlock
+ */
 
 function optionList(select, entries) {
   for (const [value, caption] of entries) {
@@ -165,40 +52,60 @@ function labelled(caption, control) {
 }
 
 /**
- * One message of the screen: a box, or the boxes of one control array read as one row.
- * @typedef {{key: string, boxes: number[], text: string, element: HTMLElement,
- *   textElement: HTMLElement, read: HTMLButtonElement}} MessageBlock
+ * A line as the panel shows it: its text, or its pieces with their kanji's readings above them.
+ * @param {import('./wire.js').MessageLine} line
+ * @param {boolean} furigana
  */
+function lineElement(line, furigana) {
+  const p = document.createElement('p');
+  if (!furigana) {
+    p.textContent = line.text;
+    return p;
+  }
+  for (const { base, reading } of line.furigana) {
+    if (reading === '') {
+      p.append(base);
+      continue;
+    }
+    const ruby = document.createElement('ruby');
+    const rt = document.createElement('rt');
+    rt.textContent = reading;
+    ruby.append(base, rt);
+    p.append(ruby);
+  }
+  return p;
+}
 
 export class SupportPanel {
   /**
    * @param {HTMLButtonElement} toggle the caption bar's button that opens and closes the panel
    * @param {HTMLElement} stage
+   * @param {SupportSettings} settings
+   * @param {SpeechOutput} speech
    */
-  constructor(toggle, stage) {
+  constructor(toggle, stage, settings, speech) {
     this.toggle = toggle;
     this.stage = stage;
-    this.storage = deviceStorage();
-    this.settings = readSettings(this.storage);
-    this.readings = null;
-    this.speech = new SpeechOutput(() => this.showSpeech());
-    /** @type {any} the FormView shown in the panel */
-    this.view = null;
-    /** @type {any} the FormView whose messages the blocks show */
-    this.blocksView = undefined;
-    /** @type {MessageBlock[]} */
-    this.blocks = [];
+    this.settings = settings;
+    this.speech = speech;
+    speech.onVoices = () => this.showSpeech();
+    /** @type {SupportScreen | null} the screen on top, as the driver last said */
+    this.screen = null;
+    /** @type {number | null} the screen whose messages the panel shows */
+    this.shown = null;
+    /** @type {Message[]} */
+    this.messages = [];
+    /** @type {Map<string, MessageBlock>} */
+    this.blocks = new Map();
     this.build();
+    this.inverter = document.createElement('div');
+    this.inverter.id = 'stage-inverter';
+    this.inverter.setAttribute('aria-hidden', 'true');
+    stage.after(this.inverter);
     // The button leaves the focus where it was on the stage.
     toggle.addEventListener('mousedown', (event) => event.preventDefault());
-    toggle.addEventListener('click', () => this.setOpen(!this.settings.open));
+    toggle.addEventListener('click', () => this.setOpen(!this.settings.values.open));
     this.apply();
-  }
-
-  /** @param {any} module the program, whose core gives the texts' readings */
-  attach(module) {
-    this.readings = module;
-    this.blocks.forEach((block) => this.paintBlock(block));
   }
 
   build() {
@@ -231,7 +138,7 @@ export class SupportPanel {
     this.inputs = {
       furigana: checkbox('furigana'),
       autoRead: checkbox('autoRead'),
-      rate: choice('rate', [['slow', 'ゆっくり'], ['normal', 'ふつう'], ['fast', 'はやい']]),
+      rate: choice('rate', Object.entries(SUPPORT_RATES)),
       scheme: choice('scheme', Object.entries(SUPPORT_SCHEMES)),
       invertStage: checkbox('invertStage'),
     };
@@ -247,9 +154,9 @@ export class SupportPanel {
       labelled('画面も反転', this.inputs.invertStage),
       this.noVoice,
     );
-    this.messages = document.createElement('div');
-    this.messages.className = 'support-messages';
-    panel.append(controls, this.messages);
+    this.list = document.createElement('div');
+    this.list.className = 'support-messages';
+    panel.append(controls, this.list);
 
     // Keys pressed in the panel work its own controls; Tab goes on through the page's order.
     const keepKey = (event) => {
@@ -274,10 +181,9 @@ export class SupportPanel {
   }
 
   change(name, value) {
-    this.settings[name] = value;
-    writeSettings(this.storage, this.settings);
+    this.settings.set(name, value);
     if (name === 'furigana') {
-      this.blocks.forEach((block) => this.paintBlock(block));
+      this.blocks.forEach((_, key) => this.render(key));
     }
     if (name === 'autoRead' && !value) {
       this.speech.stop();
@@ -287,21 +193,24 @@ export class SupportPanel {
 
   // Shows the settings: the panel open or closed, its scheme, the stage inverted, the controls.
   apply() {
-    const { open } = this.settings;
+    const { open, scheme, invertStage, furigana, rate } = this.settings.values;
     const wasOpen = !this.panel.hidden;
     this.panel.hidden = !open;
     this.toggle.setAttribute('aria-expanded', String(open));
-    this.panel.dataset.scheme = this.settings.scheme;
-    this.stage.classList.toggle('inverted', open && this.settings.invertStage);
-    this.inputs.furigana.checked = this.settings.furigana;
-    this.inputs.rate.value = this.settings.rate;
-    this.inputs.scheme.value = this.settings.scheme;
-    this.inputs.invertStage.checked = this.settings.invertStage;
+    this.panel.dataset.scheme = scheme;
+    this.inverter.hidden = !open;
+    this.inverter.classList.toggle('on', open && invertStage);
+    this.stage.classList.toggle('inverted', open && invertStage);
+    this.inputs.furigana.checked = furigana;
+    this.inputs.rate.value = rate;
+    this.inputs.scheme.value = scheme;
+    this.inputs.invertStage.checked = invertStage;
     this.showSpeech();
     if (open !== wasOpen) {
       if (open) {
         // What the screen shows now is there to read, not news to read out.
-        this.show(this.view, false);
+        this.shown = null;
+        this.show(false);
       }
       document.dispatchEvent(new Event('toushiki:support'));
     }
@@ -311,9 +220,9 @@ export class SupportPanel {
     const available = this.speech.available;
     this.noVoice.hidden = available;
     this.inputs.autoRead.disabled = !available;
-    this.inputs.autoRead.checked = available && this.settings.autoRead;
+    this.inputs.autoRead.checked = available && this.settings.values.autoRead;
     this.inputs.rate.disabled = !available;
-    for (const block of this.blocks) {
+    for (const block of this.blocks.values()) {
       block.read.disabled = !available;
     }
   }
@@ -332,112 +241,98 @@ export class SupportPanel {
   }
 
   /**
-   * Follows the screen on top, after each change to the stage; null once the program has ended.
-   * @param {any} view
+   * Follows the screen on top after each change the driver draws; null once the program has
+   * ended.
+   * @param {SupportScreen | null} screen
    */
-  update(view) {
-    this.show(view, true);
+  follow(screen) {
+    this.screen = screen;
+    if (!this.panel.hidden) {
+      this.show(true);
+    }
   }
 
-  show(view, readNews) {
-    this.view = view;
-    if (this.panel.hidden) {
+  /**
+   * Shows the messages of the screen on top: all of them for a screen not shown before, else
+   * those the last input changed. With `readNews`, 自動で読む reads the lines that are new, in
+   * reading order: every line of a screen just shown, the new lines of a changed message.
+   * @param {boolean} readNews
+   */
+  show(readNews) {
+    const { screen } = this;
+    /** @type {Map<string, number>} the first new line of each message with news */
+    const news = new Map();
+    if (screen === null) {
+      this.shown = null;
+      this.messages = [];
+      this.renderAll();
       return;
     }
-    if (this.blocksView !== view) {
-      this.blocksView = view;
-      this.blocks = view === null ? [] : this.blocksOf(view);
-      this.messages.replaceChildren(...this.blocks.map((b) => b.element));
-      this.showSpeech();
-    }
-    const news = [];
-    for (const block of this.blocks) {
-      const text = this.textOf(block);
-      if (text === block.text) {
-        continue;
-      }
-      const before = block.text;
-      block.text = text;
-      this.paintBlock(block);
-      const added = text.startsWith(`${before}\n`) && before !== '' ? text.slice(before.length + 1) : text;
-      if (messageLines(added).length > 0) {
-        news.push(added);
+    if (screen.id !== this.shown) {
+      this.shown = screen.id;
+      this.messages = screen.messages();
+      this.renderAll();
+      this.messages.forEach((message) => news.set(message.key, 0));
+    } else if (screen.changed.length > 0) {
+      this.messages = screen.messages();
+      for (const { key, firstNew } of screen.changed) {
+        this.render(key);
+        news.set(key, firstNew);
       }
     }
-    if (readNews && this.settings.autoRead && news.length > 0) {
-      this.say(news);
+    if (readNews && this.settings.values.autoRead) {
+      const lines = this.messages.flatMap((message) =>
+        news.has(message.key) ? message.lines.slice(news.get(message.key)) : []);
+      if (lines.length > 0) {
+        this.say(lines);
+      }
     }
   }
 
-  /** @returns {MessageBlock[]} the screen's messages in reading order, top to bottom */
-  blocksOf(view) {
-    /** @type {Map<string, number[]>} */
-    const byName = new Map();
-    view.description.boxes.forEach((box, i) => {
-      if (!box.message) {
-        return;
-      }
-      const key = box.name.replace(ELEMENT_SUFFIX, '');
-      byName.set(key, [...(byName.get(key) ?? []), i]);
-    });
-    const placeOf = (i) => view.description.boxes[i].place;
-    const blocks = [...byName].map(([key, boxes]) => {
-      boxes.sort((a, b) => placeOf(a).left - placeOf(b).left);
-      const element = document.createElement('section');
-      element.className = 'support-message';
-      element.dataset.name = key;
-      const read = document.createElement('button');
-      read.type = 'button';
-      read.className = 'support-read';
-      read.textContent = '読む';
-      const textElement = document.createElement('div');
-      textElement.className = 'support-text';
-      element.append(read, textElement);
-      const block = { key, boxes, text: '', element, textElement, read };
-      read.addEventListener('click', () => this.say([block.text]));
-      return block;
-    });
-    const top = (block) => Math.min(...block.boxes.map((i) => placeOf(i).top));
-    return blocks.sort((a, b) => top(a) - top(b));
+  // One block for each of the screen's messages, in reading order.
+  renderAll() {
+    this.blocks = new Map(this.messages.map((message) => [message.key, this.block(message.key)]));
+    this.list.replaceChildren(...[...this.blocks.values()].map((block) => block.element));
+    for (const key of this.blocks.keys()) {
+      this.render(key);
+    }
+    this.showSpeech();
   }
 
-  textOf(block) {
-    const parts = block.boxes.map((i) => this.view.boxes[i].text ?? '').filter((t) => t !== '');
-    return parts.join(' ');
+  /** @param {string} key @returns {MessageBlock} */
+  block(key) {
+    const element = document.createElement('section');
+    element.className = 'support-message';
+    element.dataset.name = key;
+    const read = document.createElement('button');
+    read.type = 'button';
+    read.className = 'support-read';
+    read.textContent = '読む';
+    read.addEventListener('click', () => this.say(this.message(key)?.lines ?? []));
+    const text = document.createElement('div');
+    text.className = 'support-text';
+    element.append(read, text);
+    return { element, text, read };
   }
 
-  // The message as lines of text, each kanji word with its reading above it where asked.
-  paintBlock(block) {
-    const lines = messageLines(block.text);
-    const furigana = this.settings.furigana && this.readings !== null;
-    block.textElement.replaceChildren(
-      ...lines.map((line) => {
-        const p = document.createElement('p');
-        if (!furigana) {
-          p.textContent = line;
-          return p;
-        }
-        for (const { base, reading } of this.readings.furigana(line)) {
-          if (reading === '') {
-            p.append(base);
-            continue;
-          }
-          const ruby = document.createElement('ruby');
-          const rt = document.createElement('rt');
-          rt.textContent = reading;
-          ruby.append(base, rt);
-          p.append(ruby);
-        }
-        return p;
-      }),
-    );
+  /** @param {string} key */
+  message(key) {
+    return this.messages.find((message) => message.key === key);
+  }
+
+  /** @param {string} key */
+  render(key) {
+    const block = this.blocks.get(key);
+    const lines = this.message(key)?.lines ?? [];
+    if (block === undefined) {
+      return;
+    }
+    block.text.replaceChildren(...lines.map((line) => lineElement(line, this.settings.values.furigana)));
     block.element.hidden = lines.length === 0;
   }
 
-  say(texts) {
-    const spoken = texts
-      .flatMap(messageLines)
-      .map((line) => (this.readings === null ? line : this.readings.spokenForm(line)));
-    this.speech.say(spoken, SPEECH_RATES[this.settings.rate]);
+  /** @param {import('./wire.js').MessageLine[]} lines */
+  say(lines) {
+    this.speech.say(lines.map((line) => line.spoken), this.settings.values.rate);
   }
 }

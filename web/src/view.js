@@ -341,10 +341,10 @@ function elementId(screen, name) {
   return `screen${screen}-${name}`;
 }
 
-/** One open screen, built from the core's description of it (program.describe(level)). */
+/** One open screen, built from the core's description of it (program.describe(id)). */
 export class FormView {
   /**
-   * @param {Description} description what program.describe(level) returns
+   * @param {Description} description what program.describe(id) returns
    * @param {number} id the screen's id, as the program's change lists name it
    * @param {number} level its place on the stage: 0 for the menu, 1 for a lesson
    * @param {HTMLElement | null} onPage the screen as the page already shows it (the menu written

@@ -3,11 +3,12 @@
 // 0xAARRGGBB, times in the page's milliseconds. Types only: nothing here runs, and the page's
 // script is assembled without it.
 //
-// The page draws what the program says changed: after each input (click, tick, advance) it
-// takes changes(), gives each screen opened a view built from describe(level) with every box
+// The page draws what the program says changed: after each input (click, key, tick, advance) it
+// takes changes(), gives each screen opened a view built from describe(id) with every box
 // painted, removes the screens closed, and repaints only the boxes listed, each from
-// boxState(level, box). A screen's level is its place in the stack of open screens, the menu at
-// 0; screens open on top, in the order listed.
+// boxState(id, box); the support panel shows the messages(id) of the screen on top. Screens are
+// named by their id, a number no other screen of the run has; screens open on top, in the order
+// listed. A screen that is no longer open is described as null and takes no input.
 
 /** @typedef {{left: number, top: number, width: number, height: number}} Place */
 
@@ -28,10 +29,9 @@
  */
 
 /**
- * A box: `message` if the support panel shows its text, `announced` if screen readers announce
- * its changes.
+ * A box: `announced` if screen readers announce its changes.
  * @typedef {{name: string, place: Place, font: Font, back: number, border: number,
- *   innerWidth: number, innerHeight: number, message: boolean, announced: boolean}} BoxDescription
+ *   innerWidth: number, innerHeight: number, announced: boolean}} BoxDescription
  */
 
 /**
@@ -48,7 +48,7 @@
  */
 
 /**
- * One screen, as describe(level) gives it. `stacking` holds each container's controls topmost
+ * One screen, as describe(id) gives it. `stacking` holds each container's controls topmost
  * first, by container: "-1" the window, a box's index for the controls inside that box.
  * `cancelButton` is -1 where the screen has none.
  * @typedef {{caption: string, back: number, buttons: ButtonDescription[],
@@ -64,12 +64,34 @@
  */
 
 /**
- * What a box shows, as boxState(level, box) gives it: its picture (0 for none), its text line by
+ * What a box shows, as boxState(id, box) gives it: its picture (0 for none), its text line by
  * line, and the runs that draw that text.
  * @typedef {{picture: number, text: string, runs: TextRun[]}} BoxState
  */
 
-/** The boxes of one open screen whose contents changed. @typedef {{screen: number, boxes: number[]}} ScreenContents */
+/**
+ * A message whose lines an input changed, and the first of its lines that is new: those before
+ * it were shown before, as they are now.
+ * @typedef {{key: string, firstNew: number}} MessageChange
+ */
+
+/**
+ * The boxes of one open screen whose contents changed, and the messages that changed with them.
+ * @typedef {{screen: number, boxes: number[], messages: MessageChange[]}} ScreenContents
+ */
+
+/**
+ * A line of a message: its text as shown, its spoken form in kana, and its pieces with the
+ * readings of their kanji ("" for a piece without kanji; the bases joined give the text).
+ * @typedef {{text: string, spoken: string, furigana: Array<{base: string, reading: string}>}}
+ *   MessageLine
+ */
+
+/**
+ * One of a screen's messages, as messages(id) gives them in reading order: its key (the name of
+ * its box, or of its boxes' control array) and its lines.
+ * @typedef {{key: string, lines: MessageLine[]}} Message
+ */
 
 /**
  * What the input since the last call changed, as changes() gives it. `opened` is bottom first,
@@ -81,13 +103,24 @@
  *   phase: {shown: number, due: number} | null, ended: boolean}} ChangeList
  */
 
+/** An embind enum's member: its number is `value`. @typedef {{value: number}} EnumMember */
+
+/**
+ * An embind enum: each member by its name, and `values` by their numbers.
+ * @template {string} Names
+ * @typedef {{[K in Names]: EnumMember} & {values: Record<number, EnumMember>}} Enum
+ */
+
 /**
  * One run of the program (embind class Program).
  * @typedef {object} Program
- * @property {(level: number) => Description} describe
- * @property {(level: number, box: number) => BoxState} boxState
- * @property {(level: number, button: number, nowMs: number) => void} click
- * @property {(level: number, timer: number, nowMs: number) => void} tick
+ * @property {(id: number) => Description | null} describe
+ * @property {(id: number, box: number) => BoxState | null} boxState
+ * @property {(id: number) => Message[] | null} messages
+ * @property {(id: number, button: number, nowMs: number) => void} click
+ * @property {(id: number, key: EnumMember, nowMs: number) => void} key
+ * @property {(id: number, timer: number, nowMs: number) => void} tick
+ * @property {(id: number) => void} close
  * @property {(nowMs: number) => void} advance
  * @property {() => ChangeList} changes
  * @property {() => Array<{id: number, caption: string,
@@ -96,15 +129,26 @@
  */
 
 /**
- * The compiled program's module: the Program class and the functions beside it.
+ * The compiled program's module: the Program class, the functions, values and enums beside it.
  * @typedef {object} ProgramModule
  * @property {new () => Program} Program
  * @property {(picture: number) => {width: number, height: number}} pictureSize
  * @property {(picture: number) => Uint32Array} picturePixels
  * @property {() => number} pictureCount
+ * @property {() => number} iconPicture
+ * @property {() => Place} iconArea
+ * @property {number} iconCornerShare
  * @property {() => number} memoryBytes
  * @property {(text: string) => string} spokenForm
- * @property {(text: string) => Array<{base: string, reading: string}>} furigana
+ * @property {number} twipsPerPixel
+ * @property {number} onWindow
+ * @property {number} clientWidthPixels
+ * @property {number} clientHeightPixels
+ * @property {number} cornerRadiusShare
+ * @property {Enum<'Button' | 'Label' | 'Box' | 'Shape'>} ControlKind
+ * @property {Enum<'Gothic' | 'RoundGothic' | 'Default'>} Face
+ * @property {Enum<'None' | 'Sunken' | 'Single'>} Border
+ * @property {Enum<'Escape'>} Key
  */
 
 export {};

@@ -24,6 +24,8 @@ const MODULES = [
   'loader.js',
   'view.js',
   'input.js',
+  'settings.js',
+  'speech.js',
   'support.js',
   'clock.js',
   'stage.js',
@@ -235,7 +237,8 @@ async function fromProgram(modulePath, wasmPath) {
     },
   });
   const program = new module.Program();
-  const menu = { id: program.changes().opened[0], description: program.describe(0) };
+  const [id] = program.changes().opened;
+  const menu = { id, description: program.describe(id) };
   program.delete();
   return { menu, constants: constantsOf(module), picture: iconSource(module) };
 }

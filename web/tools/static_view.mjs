@@ -132,7 +132,7 @@ class StaticElement {
 /**
  * The HTML of a screen as the page builds it from its description, with the focus given to the
  * control that has it when the screen opens, and the style sheet that places its elements.
- * @param {any} description what program.describe(level) returns
+ * @param {any} description what program.describe(id) returns
  * @param {number} id the screen's id, as the program's change lists name it
  * @param {import('../src/constants.js').CoreConstants} core what constantsOf(module) returns, of
  *   the same program

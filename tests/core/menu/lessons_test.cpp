@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/shared/services.h"
@@ -60,6 +61,8 @@ class LessonsTest : public ::testing::Test {
 
 TEST_F(LessonsTest, TheMenuOpensFirst) {
     core::Session program(menu::programScreens());
+    EXPECT_EQ(program.levels(), 0);
+    EXPECT_EQ(program.start().opened, (std::vector<core::ScreenId>{1}));
     ASSERT_EQ(program.levels(), 1);
     EXPECT_EQ(program.screen(0).caption(), "等式の性質メニュー");
 }
@@ -95,41 +98,57 @@ TEST_F(LessonsTest, EveryVisitGetsAFreshScreen) {
     }
 }
 
-// The boxes that hold each screen's messages, and those of them that screen readers announce:
-// the support panel and the page's live regions take them from here.
-TEST_F(LessonsTest, EachScreenMarksItsMessageBoxes) {
+// Each screen's messages, as its layout groups and orders them: each message's boxes in reading
+// order, the messages in reading order, and those whose changes screen readers announce. The
+// support panel and the page's live regions take them from here.
+TEST_F(LessonsTest, EachScreenGroupsItsMessagesInReadingOrder) {
+    using Boxes = std::vector<std::string>;
     struct Row {
         const char* name;
         OpenedScreen opened;
-        std::vector<std::string> messages;
-        std::vector<std::string> announced;
+        std::vector<std::pair<std::string, Boxes>> messages;
+        Boxes announced;
     };
     Row rows[]{
         {"menu", openMenu(), {}, {}},
-        {"balance", openLesson(core::Lesson::Balance), {"Picture15", "Picture14"}, {"Picture14"}},
-        {"blackboard", openLesson(core::Lesson::Blackboard), {"Picture1"}, {"Picture1"}},
+        {"balance",
+         openLesson(core::Lesson::Balance),
+         {{"Picture14", {"Picture14"}}, {"Picture15", {"Picture15"}}},
+         {"Picture14"}},
+        {"blackboard",
+         openLesson(core::Lesson::Blackboard),
+         {{"Picture1", {"Picture1"}}},
+         {"Picture1"}},
         {"transposition",
          openLesson(core::Lesson::Transposition),
-         {"Picture1(4)", "Picture1(3)", "Picture1(2)", "Picture1(1)", "Picture1(0)", "Picture2",
-          "Picture3(6)", "Picture3(5)", "Picture3(4)", "Picture3(3)", "Picture3(2)", "Picture3(1)",
-          "Picture3(0)", "Picture4(4)", "Picture4(3)", "Picture4(2)", "Picture4(1)", "Picture4(0)",
-          "Picture5"},
+         {{"Picture1", {"Picture1(0)", "Picture1(1)", "Picture1(2)", "Picture1(3)", "Picture1(4)"}},
+          {"Picture2", {"Picture2"}},
+          {"Picture3",
+           {"Picture3(0)", "Picture3(1)", "Picture3(2)", "Picture3(3)", "Picture3(4)",
+            "Picture3(5)", "Picture3(6)"}},
+          {"Picture4", {"Picture4(0)", "Picture4(1)", "Picture4(2)", "Picture4(3)", "Picture4(4)"}},
+          {"Picture5", {"Picture5"}}},
          {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        std::vector<std::string> messages;
-        std::vector<std::string> announced;
-        for (const core::Box& box : row.opened->screen().boxes()) {
-            if (box.role().message) {
-                messages.push_back(box.name());
+        const core::Form& screen = row.opened->screen();
+        std::vector<std::pair<std::string, Boxes>> messages;
+        for (const core::MessageBoxes& message : screen.messageBoxes()) {
+            Boxes names;
+            for (const int box : message.boxes) {
+                names.push_back(screen.boxes()[static_cast<std::size_t>(box)].name());
             }
+            messages.emplace_back(message.key, names);
+        }
+        EXPECT_EQ(messages, row.messages);
+        Boxes announced;
+        for (const core::Box& box : screen.boxes()) {
             if (box.role().announced) {
                 announced.push_back(box.name());
                 EXPECT_TRUE(box.role().message) << box.name() << " is announced but no message";
             }
         }
-        EXPECT_EQ(messages, row.messages);
         EXPECT_EQ(announced, row.announced);
     }
 }

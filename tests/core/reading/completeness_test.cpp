@@ -1,6 +1,7 @@
 // Every text the program can show has a reading: the layout's captions, the texts of every
-// table, and the lines the screens compose as they are driven through their routes. A kanji
-// without a reading, or a symbol without a word, fails naming the text and the character.
+// table, and the lines the screens compose as they are driven through their routes, each
+// message's lines as the support panel shows and speaks them. A kanji without a reading, or a
+// symbol without a word, fails naming the text and the character.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,7 +13,9 @@
 #include "core/blackboard/answer_scripts.h"
 #include "core/menu/lessons.h"
 #include "core/menu/sample_equations.h"
+#include "core/reading/messages.h"
 #include "core/reading/readings.h"
+#include "core/shared/message_lines.h"
 #include "core/shared/services.h"
 #include "core/shared/utf8.h"
 #include "core/transposition/examples.h"
@@ -22,21 +25,6 @@
 namespace {
 
 using core::Text;
-
-std::string utf8(char32_t c) {
-    std::string out;
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return out;
-}
 
 bool isKanji(char32_t c) {
     return (c >= U'\u4E00' && c <= U'\u9FFF') || (c >= U'\u3400' && c <= U'\u4DBF') || c == U'々';
@@ -48,22 +36,23 @@ bool speakable(char32_t c) {
            c == U'、' || c == U'。' || c == U'！' || c == U'？' || c == U' ';
 }
 
-// What is wrong with a text's readings; empty when nothing is.
+// What is wrong with a text's readings, as a message line carries them; empty when nothing is.
 std::string unread(std::string_view text) {
-    for (const char32_t c : core::codePoints(reading::spokenForm(text))) {
+    const reading::Line line = reading::readLine(text);
+    for (const char32_t c : core::codePoints(line.spoken)) {
         if (!speakable(c)) {
-            return "its spoken form keeps '" + utf8(c) + "'";
+            return "its spoken form keeps '" + core::utf8(c) + "'";
         }
     }
     std::string bases;
-    for (const reading::RubySegment& segment : reading::furigana(text)) {
+    for (const reading::RubySegment& segment : line.furigana) {
         bases += segment.base;
         if (!segment.reading.empty()) {
             continue;
         }
         for (const char32_t c : core::codePoints(segment.base)) {
             if (isKanji(c)) {
-                return "its furigana leave '" + utf8(c) + "' bare";
+                return "its furigana leave '" + core::utf8(c) + "' bare";
             }
         }
     }
@@ -82,8 +71,9 @@ class Texts {
         }
     }
 
-    // Everything a screen shows now: its caption, its controls' captions, each box's text as
-    // a whole and line by line, and each row of boxes (Picture3(0), Picture3(1) …) as one line.
+    // Everything a screen shows now: its caption, its controls' captions, each message's lines
+    // as the support panel shows and speaks them (a row of boxes read left to right as one
+    // line), and the lines of every other box, as the desktop's tooltip reads them.
     void addScreen(const core::Form& form, const std::string& where) {
         const std::string screen = where + " [" + std::string(form.caption()) + "]";
         add(form.caption(), screen + " caption");
@@ -93,24 +83,18 @@ class Texts {
         for (const core::Label& label : form.labels()) {
             add(label.caption, screen + " label " + label.name);
         }
-        std::map<std::string, std::string> rows;
-        for (const core::Box& box : form.boxes()) {
-            const std::string boxWhere = screen + " box " + box.name();
-            add(box.allText(), boxWhere);
-            for (const core::TextLine& line : box.lines()) {
-                add(line.text(), boxWhere);
-            }
-            const std::size_t bracket = box.name().find('(');
-            if (bracket != std::string::npos && !box.allText().empty()) {
-                std::string& row = rows[box.name().substr(0, bracket)];
-                if (!row.empty()) {
-                    row += ' ';
-                }
-                row += box.allText();
+        for (const core::MessageBoxes& message : form.messageBoxes()) {
+            for (const std::string& line : core::messageLines(form, message)) {
+                add(line, screen + " message " + message.key);
             }
         }
-        for (const auto& [name, row] : rows) {
-            add(row, screen + " row " + name);
+        for (const core::Box& box : form.boxes()) {
+            if (box.role().message) {
+                continue;
+            }
+            for (const std::string& line : core::shownLines(box.allText())) {
+                add(line, screen + " box " + box.name());
+            }
         }
     }
 
@@ -132,6 +116,17 @@ class Completeness : public ::testing::Test {
     static std::unique_ptr<testsupport::ScreenSession<>> openMenu() {
         return std::make_unique<testsupport::ScreenSession<>>(testsupport::Opened::First,
                                                               &menu::makeMenu);
+    }
+    // The lessons the menu offers: those its buttons visit, each pressed on a menu of its own.
+    static std::vector<core::Lesson> menuLessons() {
+        std::vector<core::Lesson> lessons;
+        const std::size_t buttons = openMenu()->screen().buttons().size();
+        for (std::size_t button = 0; button < buttons; ++button) {
+            const auto menuScreen = openMenu();
+            menuScreen->session().click(menuScreen->id(), static_cast<int>(button), {});
+            lessons.insert(lessons.end(), menuScreen->visits().begin(), menuScreen->visits().end());
+        }
+        return lessons;
     }
 
     void expectEveryTextRead() {
@@ -222,8 +217,9 @@ TEST_F(Completeness, EveryTableTextHasAReading) {
     }
     // Every screen's layout: captions of the screens, buttons and labels.
     texts.addScreen(openMenu()->screen(), "menu");
-    for (const core::Lesson lesson :
-         {core::Lesson::Balance, core::Lesson::Blackboard, core::Lesson::Transposition}) {
+    const std::vector<core::Lesson> lessons = menuLessons();
+    ASSERT_FALSE(lessons.empty());
+    for (const core::Lesson lesson : lessons) {
         texts.addScreen(open(lesson)->screen(), "lesson");
     }
     expectEveryTextRead();

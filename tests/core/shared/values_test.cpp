@@ -242,6 +242,16 @@ TEST(Utf8, CodePointsAndCharacters) {
             joined += piece;
         }
         EXPECT_EQ(joined, row.text);
+        // Each character knows where its bytes lie, and which bytes are no UTF-8 at all; a code
+        // point written back is the bytes it was read from.
+        const std::vector<core::Character> decoded = core::decode(row.text);
+        ASSERT_EQ(decoded.size(), pieces.size());
+        for (std::size_t i = 0; i < decoded.size(); ++i) {
+            EXPECT_EQ(row.text.substr(decoded[i].at, decoded[i].bytes), pieces[i]);
+            if (!decoded[i].malformed()) {
+                EXPECT_EQ(core::utf8(decoded[i].value), pieces[i]);
+            }
+        }
     }
 }
 

@@ -102,8 +102,9 @@ class ScreenSession {
         : make_(make ? std::move(make) : defaultMake()),
           waiting_(opened == Opened::Visited),
           session_(factory()) {
+        session_.start();
         if (waiting_) {
-            session_.click(0, kStandInButton, {});
+            session_.click(session_.idAt(0), kStandInButton, {});
         }
         id_ = session_.idAt(session_.levels() - 1);
     }
@@ -118,7 +119,7 @@ class ScreenSession {
     Screen& screen() { return dynamic_cast<Screen&>(session_.screen(level())); }
     // A press of one of its buttons, passed on as a front-end passes it.
     core::Changes click(core::Text button, core::Clock::Ticks now = {}) {
-        return session_.click(level(), screen().buttonIndex(button), now);
+        return session_.click(id_, screen().buttonIndex(button), now);
     }
     // The lessons the screen visited, in order.
     const std::vector<core::Lesson>& visits() const { return visits_; }

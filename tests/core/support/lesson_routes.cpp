@@ -124,6 +124,10 @@ void walkBlackboardRoutes(const ScreenSeen& seen) {
     for (const Text problem : kProblemButtons) {
         for (const Text operand1 : kOperandButtons) {
             for (const Text operation1 : kOperationButtons) {
+                // A second operation with no new operand chosen after the first step.
+                for (const Text operation : kOperationButtons) {
+                    run({problem, operand1, operation1, operation});
+                }
                 for (const Text operand2 : kOperandButtons) {
                     for (const Text operation2 : kOperationButtons) {
                         run({problem, operand1, operation1, operand2, operation2, operation2});

@@ -61,7 +61,7 @@ void press(Visit& visit, const std::string& presses) {
     while (words >> word) {
         if (word == "Esc") {
             ASSERT_TRUE(visit.screen().cancelButton().has_value());
-            visit.session().key(visit.level(), core::Key::Escape, {});
+            visit.session().key(visit.id(), core::Key::Escape, {});
         } else {
             visit.click("Command" + word);
         }
@@ -188,8 +188,7 @@ TEST(Form4Visit, TheButtonFocusedAtOpenReturnsToTheMenuOnce) {
     ASSERT_EQ(form.focusAtOpen().kind, core::ControlKind::Button);
     EXPECT_EQ(form.nameOf(form.focusAtOpen()), "Command1");
 
-    const core::Changes changes =
-        visit.session().click(visit.level(), form.focusAtOpen().index, {});
+    const core::Changes changes = visit.session().click(visit.id(), form.focusAtOpen().index, {});
 
     EXPECT_EQ(changes.closed, std::vector<core::ScreenId>{visit.id()});
     EXPECT_FALSE(changes.ended);

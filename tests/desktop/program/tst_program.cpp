@@ -16,8 +16,8 @@ constexpr int kMinSamplePixels = 100;
 
 // Every box as a fresh screen shows it: its text and its picture.
 bool asOpened(const QString& screen, const core::Form& form) {
-    const core::Session fresh(
-        {.first = desktoptest::screenNamed(screen), .visit = &menu::makeLesson});
+    core::Session fresh({.first = desktoptest::screenNamed(screen), .visit = &menu::makeLesson});
+    fresh.start();
     for (const core::Box& box : fresh.screen(0).boxes()) {
         const core::Box& shown = form.box(box.name());
         if (shown.allText() != box.allText() || shown.picture() != box.picture()) {

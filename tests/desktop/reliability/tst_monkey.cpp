@@ -301,18 +301,19 @@ struct Alone {
     core::ServicesOverride services{core::ServiceSet{.clock = &clock}};
     core::Session session{{.first = [](core::Shell& shell) { return std::make_unique<F>(shell); },
                            .visit = &menu::makeLesson}};
+    const core::ScreenId id = session.start().opened.at(0);
     const F& form = dynamic_cast<const F&>(session.screen(0));
 
     explicit Alone(std::initializer_list<core::Text> presses = {}) {
         for (const core::Text name : presses) {
-            session.click(0, form.buttonIndex(name), clock.monotonic());
+            session.click(id, form.buttonIndex(name), clock.monotonic());
             while (const auto due = session.nextDue()) {
                 clock.sleepUntil(*due);
                 session.advance(clock.monotonic());
             }
         }
     }
-    void tick() { session.tick(0, 0, clock.monotonic()); }
+    void tick() { session.tick(id, 0, clock.monotonic()); }
     auto state() const { return reliability::stateOf(form); }
 };
 

@@ -46,6 +46,18 @@ class BoxReadingTest : public QObject {
                  u"ひだりのかごにはっこのスイカははいりません"_s);
     }
 
+    // A transposition row is one message: each of its boxes reads the whole row, left to right.
+    void aBoxOfARowReadsTheRow() {
+        OpenScreen s(u"transposition"_s);
+        s.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QTest::mouseClick(s.window.button("Command2"), Qt::LeftButton);  // example 1
+        const QString row = u"４χ －１５ ＝ ９\n\nよんエックス マイナスじゅうご イコール きゅう"_s;
+        for (const char* box : {"Picture1(0)", "Picture1(2)", "Picture1(3)"}) {
+            QCOMPARE(s.window.boxView(box)->readingTip(), row);
+        }
+    }
+
     void aBoxWithNothingToReadHasNoTooltip() {
         OpenScreen s(u"blackboard"_s);
         s.window.show();

@@ -64,7 +64,7 @@ class OpenScreen final : public rt::WindowInput {
     explicit OpenScreen(const QString& screen) : OpenScreen(screenNamed(screen)) {}
     explicit OpenScreen(MakeScreen first)
         : session_({.first = std::move(first), .visit = &menu::makeLesson}),
-          screen_(session_.idAt(0)),
+          screen_(session_.start().opened.at(0)),
           form(session_.share(0)),
           window(*form, *this) {}
     OpenScreen(const OpenScreen&) = delete;
@@ -102,17 +102,17 @@ class OpenScreen final : public rt::WindowInput {
     }
 
     void press(rt::FormWindow&, int button) override {
-        take(session_.click(0, button, core::clock().monotonic()));
+        take(session_.click(screen_, button, core::clock().monotonic()));
     }
     void escape(rt::FormWindow&) override {
-        take(session_.key(0, core::Key::Escape, core::clock().monotonic()));
+        take(session_.key(screen_, core::Key::Escape, core::clock().monotonic()));
     }
     void tick(rt::FormWindow&, int timer) override {
-        take(session_.tick(0, timer, core::clock().monotonic()));
+        take(session_.tick(screen_, timer, core::clock().monotonic()));
     }
     void closed(rt::FormWindow&) override {
         if (!session_.ended()) {
-            take(session_.close(0));
+            take(session_.close(screen_));
         }
     }
 

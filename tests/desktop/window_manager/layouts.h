@@ -21,8 +21,10 @@ class Screen {
                             return lesson ? menu::makeLesson(*lesson, shell)
                                           : menu::makeMenu(shell);
                         },
-                    .visit = &menu::makeLesson}),
-          form_(&session_.screen(0)) {}
+                    .visit = &menu::makeLesson}) {
+        session_.start();
+        form_ = &session_.screen(0);
+    }
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
@@ -67,7 +69,7 @@ class Screen {
 
   private:
     core::Session session_;
-    const core::Form* form_;
+    const core::Form* form_ = nullptr;
 };
 
 }  // namespace layouts

@@ -20,11 +20,13 @@ namespace {
 // The program as a front-end drives it; every phase is shown in turn, each at its due time.
 class Program {
   public:
+    Program() { session_.start(); }
+
     core::Form& top() { return session_.screen(session_.levels() - 1); }
 
     void press(const std::string& button) {
         const int level = session_.levels() - 1;
-        session_.click(level, session_.screen(level).buttonIndex(button), {});
+        session_.click(session_.idAt(level), session_.screen(level).buttonIndex(button), {});
         while (const auto due = session_.nextDue()) {
             session_.advance(*due);
         }

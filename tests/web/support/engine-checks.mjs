@@ -349,7 +349,55 @@ export function engineTests(start, { only = ['paths', 'crisp', 'gestures'], devi
   }
 
   if (only.includes('support')) {
+    // The stage's own pixels in a screenshot: the rows and columns it shares with its neighbours
+    // at a fractional scale are left out.
+    const stagePixels = async (tab) => {
+      const { rect, scale } = await tab.evaluate(() => {
+        const r = document.getElementById('stage').getBoundingClientRect();
+        return { rect: { left: r.left, top: r.top, right: r.right, bottom: r.bottom }, scale: devicePixelRatio };
+      });
+      const shot = decodePng(await tab.screenshot());
+      const pixels = [];
+      for (let y = Math.ceil(rect.top * scale); y < Math.floor(rect.bottom * scale); y += 1) {
+        for (let x = Math.ceil(rect.left * scale); x < Math.floor(rect.right * scale); x += 1) {
+          pixels.push(shot.rgb(x, y));
+        }
+      }
+      return pixels;
+    };
+    const differing = (a, b) => a.reduce((count, pixel, i) => count + (pixel === b[i] ? 0 : 1), 0);
+
     describe('the support panel', { timeout }, () => {
+      // At a size whose fit scale is a fraction, on the balance with its pictures, where a stage
+      // drawn again for the inversion came back with edges a pixel off.
+      test('画面も反転 inverts the stage, and turned off leaves it exactly as it was',
+        withTab({ beforeLoad: recordingSpeech(), viewport: { width: 1280, height: 800 } }, async (tab) => {
+          try {
+            const invert = () => tab.evaluate(() => {
+              const box = [...document.querySelectorAll('#support label')]
+                .find((label) => label.textContent === '画面も反転').querySelector('input');
+              box.click();
+            });
+            await tab.evaluate(() => document.getElementById('support-toggle').click());
+            for (const name of [Lesson.Balance, right(2), left(1)]) {
+              await press(tab, name);
+            }
+            await tab.evaluate('window.toushiki.picturesReady');
+            await tab.moveMouse(0, 0);
+            await painted(tab);
+            const plain = await stagePixels(tab);
+            await invert();
+            await painted(tab);
+            const inverted = await stagePixels(tab);
+            assert.ok(differing(plain, inverted) > plain.length / 2, 'inverted');
+            await invert();
+            await painted(tab);
+            assert.equal(differing(plain, await stagePixels(tab)), 0, 'pixels that differ once it is off');
+          } finally {
+            await tab.evaluate(() => localStorage.clear());
+          }
+        }));
+
       test('opens from the caption bar, and its block\'s button reads the problem aloud in Japanese',
         withTab({ beforeLoad: recordingSpeech() }, async (tab) => {
           try {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/shared/form.h"
+#include "core/shared/text.h"
+
+namespace core {
+
+// A text's lines as a pupil reads them: each without the spaces that indent or pad it, and
+// without the lines that only pad.
+std::vector<std::string> shownLines(Text text);
+
+// A message's lines: the texts of its boxes that show any, joined with a space in reading
+// order, as shownLines gives them.
+std::vector<std::string> messageLines(const Form& form, const MessageBoxes& message);
+
+}  // namespace core

@@ -1,0 +1,71 @@
+// The support panel's settings, kept per device in the browser's local storage. Where storage
+// throws, on reading or on writing (refused, full, private browsing), the page works all the same
+// and the settings hold for the visit only.
+
+const SUPPORT_STORAGE_KEY = 'toushiki.support';
+
+export const SUPPORT_DEFAULTS = Object.freeze({
+  open: false,
+  furigana: false,
+  autoRead: false,
+  rate: 'normal',
+  scheme: 'normal',
+  invertStage: false,
+});
+
+/**
+ * @typedef {{open: boolean, furigana: boolean, autoRead: boolean, rate: string, scheme: string,
+ *   invertStage: boolean}} SupportValues
+ */
+
+/** Local storage, or null where even asking for it throws. @returns {Storage | null} */
+function deviceStorage() {
+  try {
+    return window.localStorage ?? null;
+  } catch {
+    return null;
+  }
+}
+
+export class SupportSettings {
+  /**
+   * @param {Record<string, string[]>} choices the values each setting that is a choice may take
+   * @param {Storage | null} storage
+   */
+  constructor(choices, storage = deviceStorage()) {
+    this.storage = storage;
+    /** @type {SupportValues} */
+    this.values = { ...SUPPORT_DEFAULTS };
+    const kept = this.read();
+    for (const [name, fallback] of Object.entries(SUPPORT_DEFAULTS)) {
+      const value = kept[name];
+      if (typeof value === typeof fallback && (choices[name]?.includes(value) ?? true)) {
+        this.values[name] = value;
+      }
+    }
+  }
+
+  /** What the device kept, or nothing where it cannot be read. */
+  read() {
+    try {
+      const kept = JSON.parse(this.storage?.getItem(SUPPORT_STORAGE_KEY) ?? 'null');
+      return kept !== null && typeof kept === 'object' ? kept : {};
+    } catch {
+      return {};
+    }
+  }
+
+  /**
+   * Changes one setting, and keeps them all where the device lets it.
+   * @param {string} name
+   * @param {boolean | string} value
+   */
+  set(name, value) {
+    this.values[name] = value;
+    try {
+      this.storage?.setItem(SUPPORT_STORAGE_KEY, JSON.stringify(this.values));
+    } catch {
+      // Storage full or refused: the settings hold for this visit only.
+    }
+  }
+}
