@@ -339,14 +339,15 @@ describe('place and keyboard', () => {
       [...document.querySelectorAll('#stage > .form:last-child [tabindex="0"]')].length);
     await page.evaluate(() => document.querySelector('#stage > .form:last-child button[data-name="Command1"]').focus());
     const walked = [];
-    for (let i = 0; i < stageOrder + 9; i += 1) {
+    for (let i = 0; i < stageOrder + 10; i += 1) {
       await page.keyboard.press('Tab');
       walked.push(await page.evaluate(() => (document.activeElement.closest('#support') ? `panel:${document.activeElement.textContent || document.activeElement.type}` : document.activeElement.dataset.name ?? document.activeElement.id)));
     }
     const firstPanel = walked.findIndex((w) => w.startsWith('panel:'));
     assert.deepEqual(walked.slice(firstPanel - 2, firstPanel), ['support-toggle', 'fullscreen'], 'the caption bar first');
-    assert.deepEqual(walked.slice(firstPanel, firstPanel + 8), [
-      'panel:閉じる', 'panel:checkbox', 'panel:checkbox', 'panel:ゆっくりふつうはやい',
+    assert.deepEqual(walked.slice(firstPanel, firstPanel + 9), [
+      'panel:閉じる', 'panel:checkbox', 'panel:日本語のみやさしい日本語EnglishPortuguês中文FilipinoTiếng ViệtEspañol',
+      'panel:checkbox', 'panel:ゆっくりふつうはやい',
       'panel:通常白黒反転黄×黒緑×黒', 'panel:checkbox', 'panel:読む', 'Command1',
     ]);
     // Keys in the panel work its own controls, not the stage's.

@@ -61,12 +61,24 @@ export function control(page, caption) {
   return page.locator('#support').getByLabel(caption, { exact: true });
 }
 
-/** The messages the panel shows, each as its lines. */
+/** The messages the panel shows, each as its Japanese lines. */
 export async function panelMessages(page) {
   return page.evaluate(() =>
     [...document.querySelectorAll('#support .support-message:not([hidden]) .support-text')].map(
-      (text) => [...text.children].map((line) => line.textContent),
+      (text) => [...text.querySelectorAll(':scope > p')].map((line) => line.textContent),
     ),
+  );
+}
+
+/** The translation under each message the panel shows: its language and lines, or null. */
+export async function panelTranslations(page) {
+  return page.evaluate(() =>
+    [...document.querySelectorAll('#support .support-message:not([hidden]) .support-text')].map((text) => {
+      const translation = text.querySelector(':scope > .support-translation');
+      return translation === null
+        ? null
+        : { lang: translation.lang, lines: [...translation.children].map((line) => line.textContent) };
+    }),
   );
 }
 
