@@ -35,28 +35,16 @@ struct LanguageName {
     std::string_view noVoice;
 };
 
-// In the order a front-end offers them.
+// In the order a front-end offers them, one language a row.
 // clang-format off
 inline constexpr std::array<LanguageName, kLanguageCount> kLanguages{{
     {Language::EasyJapanese, "ja", "やさしい日本語", "ja-JP ja", "", ""},
-    {Language::English, "en", "English", "en-US en-GB en",
-     "この端末には英語の音声がないため、日本語だけを読みます。",
-     "This device has no English voice, so only the Japanese is read aloud."},
-    {Language::Portuguese, "pt-BR", "Português", "pt-BR pt",
-     "この端末にはポルトガル語の音声がないため、日本語だけを読みます。",
-     "Este aparelho não tem voz em português, então só o japonês é lido em voz alta."},
-    {Language::Chinese, "zh-Hans", "中文", "zh-CN zh-Hans zh-SG cmn zh-TW",
-     "この端末には中国語の音声がないため、日本語だけを読みます。",
-     "这台设备没有中文语音，所以只朗读日语。"},
-    {Language::Filipino, "fil", "Filipino", "fil tl",
-     "この端末にはフィリピノ語の音声がないため、日本語だけを読みます。",
-     "Walang boses na Filipino ang device na ito, kaya Japanese lang ang babasahin nang malakas."},
-    {Language::Vietnamese, "vi", "Tiếng Việt", "vi",
-     "この端末にはベトナム語の音声がないため、日本語だけを読みます。",
-     "Thiết bị này không có giọng đọc tiếng Việt, nên chỉ đọc phần tiếng Nhật."},
-    {Language::Spanish, "es", "Español", "es-419 es-MX es-US es",
-     "この端末にはスペイン語の音声がないため、日本語だけを読みます。",
-     "Este dispositivo no tiene voz en español, así que solo se lee el japonés en voz alta."},
+    {Language::English, "en", "English", "en-US en-GB en", "この端末には英語の音声がないため、日本語だけを読みます。", "This device has no English voice, so only the Japanese is read aloud."},
+    {Language::Portuguese, "pt-BR", "Português", "pt-BR pt", "この端末にはポルトガル語の音声がないため、日本語だけを読みます。", "Este aparelho não tem voz em português, então só o japonês é lido em voz alta."},
+    {Language::Chinese, "zh-Hans", "中文", "zh-CN zh-Hans zh-SG cmn zh-TW", "この端末には中国語の音声がないため、日本語だけを読みます。", "这台设备没有中文语音，所以只朗读日语。"},
+    {Language::Filipino, "fil", "Filipino", "fil tl", "この端末にはフィリピノ語の音声がないため、日本語だけを読みます。", "Walang boses na Filipino ang device na ito, kaya Japanese lang ang babasahin nang malakas."},
+    {Language::Vietnamese, "vi", "Tiếng Việt", "vi", "この端末にはベトナム語の音声がないため、日本語だけを読みます。", "Thiết bị này không có giọng đọc tiếng Việt, nên chỉ đọc phần tiếng Nhật."},
+    {Language::Spanish, "es", "Español", "es-419 es-MX es-US es", "この端末にはスペイン語の音声がないため、日本語だけを読みます。", "Este dispositivo no tiene voz en español, así que solo se lee el japonés en voz alta."},
 }};
 // clang-format on
 

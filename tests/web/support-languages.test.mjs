@@ -12,17 +12,10 @@ import {
   panelTranslations,
   recordingSpeech,
   spoken,
+  stageShot,
   takeSpeech,
 } from './support/panel.mjs';
-import { boxText, Lesson, press } from './support/program.mjs';
-
-// Buttons: the blackboard's problems, operand and operations; the balance's right "５".
-const PROBLEM_1 = 'Command2';
-const PROBLEM_2 = 'Command3';
-const OPERAND_TWO = 'Command8';
-const MULTIPLY_BOTH = 'Command13';
-const RIGHT_FIVE = 'Command16';
-const BACK_TO_MENU = 'Command1';
+import { balanceRight, Blackboard, boxText, Lesson, press } from './support/program.mjs';
 
 const LANGUAGES = [
   ['', '日本語のみ', ''],
@@ -53,15 +46,7 @@ after(async () => {
   await browser.close();
 });
 
-async function program(options = {}) {
-  const opened = await openProgram(browser, { beforeLoad: recordingSpeech(), ...options });
-  opened.done = async () => {
-    assert.deepEqual(opened.errors, [], 'console errors');
-    assert.deepEqual(opened.refused, [], 'network requests');
-    await opened.context.close();
-  };
-  return opened;
-}
+const program = (options = {}) => openProgram(browser, { beforeLoad: recordingSpeech(), ...options });
 
 const choose = (page, tag) => control(page, 'ことば').selectOption(tag);
 const lines = (text) => text.split('\n').map((l) => l.trim()).filter((l) => l !== '');
@@ -69,32 +54,21 @@ const lines = (text) => text.split('\n').map((l) => l.trim()).filter((l) => l !=
 // Problem 1 multiplied by ２: the board hints that the equation got no simpler.
 async function hintOnBoard(page) {
   await press(page, Lesson.Blackboard);
-  await press(page, PROBLEM_1);
-  await press(page, OPERAND_TWO);
-  await press(page, MULTIPLY_BOTH);
+  await press(page, Blackboard.Problem1);
+  await press(page, Blackboard.Two);
+  await press(page, Blackboard.Multiply);
   assert.equal(lines(await boxText(page, 'Picture1')).at(-1), HINT);
 }
 
 // The right "５" pressed twice on the balance: the second is refused.
 async function refusalOnBalance(page) {
   await press(page, Lesson.Balance);
-  await press(page, RIGHT_FIVE);
-  await press(page, RIGHT_FIVE);
+  await press(page, balanceRight(5));
+  await press(page, balanceRight(5));
   assert.equal(await boxText(page, 'Picture14'), REFUSAL);
 }
 
 const voiced = (heard) => heard.map((u) => (u.cancel ? 'cancel' : [u.speak, u.lang, u.voice]));
-
-// The stage's whole pixels, as in support.test.mjs.
-async function stageShot(page) {
-  const clip = await page.evaluate(() => {
-    const r = document.getElementById('stage').getBoundingClientRect();
-    const x = Math.ceil(r.left);
-    const y = Math.ceil(r.top);
-    return { x, y, width: Math.floor(r.right) - x, height: Math.floor(r.bottom) - y };
-  });
-  return page.screenshot({ clip });
-}
 
 describe('ことば', () => {
   test('offers 日本語のみ, やさしい日本語 and six languages, each named in itself; 日本語のみ at first, with no translation', async () => {
@@ -122,12 +96,12 @@ describe('ことば', () => {
       assert.deepEqual(await panelMessages(page), [board], `${tag}: the Japanese kept`);
       // The problem, the operation and the hint; the equations are not translated.
       assert.deepEqual(await panelTranslations(page), [{ lang: tag, lines: HINT_BOARD[tag] }]);
-      await press(page, BACK_TO_MENU);
+      await press(page, Blackboard.BackToMenu);
       await refusalOnBalance(page);
       const [caption, readOut] = await panelTranslations(page);
       assert.deepEqual(caption, { lang: tag, lines: [REFUSAL_TRANSLATED[tag]] }, `${tag}: the number as shown`);
       assert.equal(readOut, undefined, 'the empty read-out shows no block');
-      await press(page, BACK_TO_MENU);
+      await press(page, Blackboard.BackToMenu);
     }
     // A choice made with a screen shown translates it at once.
     await refusalOnBalance(page);
@@ -168,8 +142,8 @@ describe('reading aloud in two languages', () => {
     await control(page, '自動で読む').check();
     await press(page, Lesson.Blackboard);
     await takeSpeech(page);
-    await press(page, PROBLEM_1);
-    await press(page, PROBLEM_2);
+    await press(page, Blackboard.Problem1);
+    await press(page, Blackboard.Problem2);
     const problem = (n, sign) => `＜問${n}＞　χ${sign}２＝６`;
     assert.deepEqual(voiced(await takeSpeech(page)), [
       'cancel',
@@ -180,8 +154,8 @@ describe('reading aloud in two languages', () => {
       ['Problem 2: x\u22122=6', 'en-US', 'English'],
     ]);
     // A block's 読む reads all its lines, then all their translations.
-    await press(page, OPERAND_TWO);
-    await press(page, MULTIPLY_BOTH);
+    await press(page, Blackboard.Two);
+    await press(page, Blackboard.Multiply);
     await takeSpeech(page);
     await page.locator('#support .support-read').first().click();
     const board = lines(await boxText(page, 'Picture1'));

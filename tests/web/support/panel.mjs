@@ -82,6 +82,20 @@ export async function panelTranslations(page) {
   );
 }
 
+/**
+ * A screenshot of the stage's whole pixels: the row it shares with the caption bar at a fractional
+ * scale is the caption bar's too.
+ */
+export async function stageShot(page) {
+  const clip = await page.evaluate(() => {
+    const r = document.getElementById('stage').getBoundingClientRect();
+    const x = Math.ceil(r.left);
+    const y = Math.ceil(r.top);
+    return { x, y, width: Math.floor(r.right) - x, height: Math.floor(r.bottom) - y };
+  });
+  return page.screenshot({ clip });
+}
+
 /** The core's spoken form of a line, as the page has it. */
 export async function spoken(page, text) {
   return page.evaluate((t) => window.toushiki.spokenForm(t), text);
