@@ -17,6 +17,7 @@
 #include "core/pictures/pictures.h"
 #include "core/reading/messages.h"
 #include "core/reading/readings.h"
+#include "core/reading/translations.h"
 #include "core/shared/caption_lines.h"
 #include "core/shared/form.h"
 #include "core/shared/services.h"
@@ -107,12 +108,19 @@ val segmentOf(const reading::RubySegment& segment) {
     return out;
 }
 
-// A line of a message: {text, spoken, furigana}.
-val lineOf(const reading::Line& line) {
+// A text as the support panel shows and reads it: {text, spoken, furigana}.
+val wordsOf(const reading::Words& words) {
     val out = val::object();
-    out.set("text", line.text);
-    out.set("spoken", line.spoken);
-    out.set("furigana", arrayOf(line.furigana, segmentOf));
+    out.set("text", words.text);
+    out.set("spoken", words.spoken);
+    out.set("furigana", arrayOf(words.furigana, segmentOf));
+    return out;
+}
+
+// A line of a message: {text, spoken, furigana, translation: {text, spoken, furigana} | null}.
+val lineOf(const reading::Line& line) {
+    val out = wordsOf(line);
+    out.set("translation", line.translation ? wordsOf(*line.translation) : val::null());
     return out;
 }
 
@@ -268,14 +276,16 @@ class Program final {
         return out;
     }
 
-    // The screen's messages in reading order, [{key, lines: [{text, spoken, furigana}]}], as
-    // the support panel shows and reads them; null for a screen that is not open.
-    val messages(core::ScreenId screen) const {
+    // The screen's messages in reading order, [{key, lines: [{text, spoken, furigana,
+    // translation}]}], as the support panel shows and reads them, each line with its translation
+    // into the language the tag names (none for "" or a tag of no language); null for a screen
+    // that is not open.
+    val messages(core::ScreenId screen, const std::string& language) const {
         const core::Form* form = session_.find(screen);
         if (form == nullptr) {
             return val::null();
         }
-        return arrayOf(reading::messages(*form), messageOf);
+        return arrayOf(reading::messages(*form, reading::languageOfTag(language)), messageOf);
     }
 
     // Input reaches the screen on top only; timers keep running under a lesson, as they do
@@ -399,6 +409,21 @@ std::string spokenForm(const std::string& text) {
     return reading::spokenForm(text);
 }
 
+// The languages a message can be translated into, as the support panel offers them: [{tag,
+// name, voices: [tag], noVoiceJapanese, noVoice}].
+val languages() {
+    return arrayOf(reading::kLanguages, [](const reading::LanguageName& language) {
+        val out = val::object();
+        out.set("tag", std::string(language.tag));
+        out.set("name", std::string(language.name));
+        out.set("voices", arrayOf(reading::voiceTags(language),
+                                  [](std::string_view tag) { return val(std::string(tag)); }));
+        out.set("noVoiceJapanese", std::string(language.noVoiceJapanese));
+        out.set("noVoice", std::string(language.noVoice));
+        return out;
+    });
+}
+
 }  // namespace web
 
 // What the page needs to know of the core besides the screens: the values it lays them out
@@ -463,4 +488,5 @@ EMSCRIPTEN_BINDINGS(toushiki) {
     emscripten::constant("iconCornerShare", pictures::kIconCornerShare);
     emscripten::function("memoryBytes", &web::memoryBytes);
     emscripten::function("spokenForm", &web::spokenForm);
+    emscripten::function("languages", &web::languages);
 }

@@ -8,11 +8,15 @@ namespace reading {
 
 namespace {
 
-std::vector<Line> readLines(const std::vector<std::string>& shown) {
+std::vector<Line> readLines(const std::vector<std::string>& shown,
+                            std::optional<Language> language = std::nullopt) {
     std::vector<Line> out;
     out.reserve(shown.size());
     for (const std::string& line : shown) {
         out.push_back(readLine(line));
+        if (language) {
+            out.back().translation = translatedLine(line, *language);
+        }
     }
     return out;
 }
@@ -20,17 +24,29 @@ std::vector<Line> readLines(const std::vector<std::string>& shown) {
 }  // namespace
 
 Line readLine(std::string_view text) {
-    return {std::string(text), spokenForm(text), furigana(text)};
+    return {{std::string(text), spokenForm(text), furigana(text)}, std::nullopt};
 }
 
 std::vector<Line> readLines(std::string_view text) {
     return readLines(core::shownLines(text));
 }
 
-std::vector<Message> messages(const core::Form& form) {
+std::optional<Words> translatedLine(std::string_view line, Language language) {
+    const Translation translation = translate(line, language);
+    if (translation.kind != Translation::Kind::Translated) {
+        return std::nullopt;
+    }
+    const std::string& text = translation.text;
+    if (language == Language::EasyJapanese) {
+        return Words{text, spokenForm(text, Spaces::BetweenPhrases), furigana(text)};
+    }
+    return Words{text, voiceForm(text), {{text, ""}}};
+}
+
+std::vector<Message> messages(const core::Form& form, std::optional<Language> language) {
     std::vector<Message> out;
     for (const core::MessageBoxes& message : form.messageBoxes()) {
-        out.push_back({message.key, readLines(core::messageLines(form, message))});
+        out.push_back({message.key, readLines(core::messageLines(form, message), language)});
     }
     return out;
 }

@@ -1,27 +1,42 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/reading/readings.h"
+#include "core/reading/translations.h"
 #include "core/shared/form.h"
 
 // A screen's messages as support tools show and read them: the page's support panel and the
 // desktop's reading tooltip alike.
 namespace reading {
 
-// One line of a message: as it is shown (core/shared/message_lines.h), as it is spoken, and in
-// pieces with the readings of their kanji.
-struct Line {
+// A text as support tools show and read it: as it is shown, as it is spoken, and in pieces with
+// the readings of their kanji.
+struct Words {
     std::string text;
     std::string spoken;
     std::vector<RubySegment> furigana;
 };
 
+// One line of a message, as it is shown (core/shared/message_lines.h), and its translation into
+// the language asked for: none where no language was asked for, for a line that is only an
+// equation or a read-out, and for a line the table lacks.
+struct Line : Words {
+    std::optional<Words> translation;
+};
+
 Line readLine(std::string_view text);
 // A text's lines as core::shownLines gives them, each read.
 std::vector<Line> readLines(std::string_view text);
+
+// A message line in a language (translations.h) as support tools show and read it. やさしい日本語
+// is Japanese: its kanji carry their readings, and it is spoken in kana, read on over the spaces
+// between its phrases. Another language is shown as it is written, with no readings, and spoken
+// in the form a voice of that language reads (voiceForm).
+std::optional<Words> translatedLine(std::string_view line, Language language);
 
 // One of a screen's messages: its key (core::MessageBoxes) and its lines, in reading order.
 struct Message {
@@ -29,8 +44,9 @@ struct Message {
     std::vector<Line> lines;
 };
 
-// The screen's messages, in reading order.
-std::vector<Message> messages(const core::Form& form);
+// The screen's messages, in reading order; with a language, each line with its translation.
+std::vector<Message> messages(const core::Form& form,
+                              std::optional<Language> language = std::nullopt);
 
 // How a box of the screen is read: the lines of the message it is part of, or its own lines.
 std::vector<Line> linesOfBox(const core::Form& form, int box);

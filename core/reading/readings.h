@@ -15,7 +15,17 @@ namespace reading {
 // number or letter and the particle after it) and brackets around words become pauses; "<" and
 // ">" between terms are signs. Nothing is left for an engine to read as a symbol's name. A kanji
 // that no word of the table covers stays as it is.
-std::string spokenForm(std::string_view utf8);
+//
+// Text written with a space between its phrases (やさしい日本語's 分かち書き) is read on over
+// those spaces with no pause; a space inside an equation is still a breath.
+enum class Spaces { Pause, BetweenPhrases };
+std::string spokenForm(std::string_view utf8, Spaces spaces = Spaces::Pause);
+
+// A text in another language as a voice of that language is handed it: as it is written, but
+// for the digits, letters and signs of its numbers and equations, which a voice may not read in
+// full width: they are given in ASCII, the minus as the minus sign, and "χ" as x, as a class
+// reads the unknown. "Problem ６: ２χ－４＝－６" is "Problem 6: 2x−4=−6".
+std::string voiceForm(std::string_view utf8);
 
 // A piece of text and, where it holds kanji, their reading in hiragana.
 struct RubySegment {

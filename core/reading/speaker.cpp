@@ -210,17 +210,20 @@ class Speaker {
 };
 
 // What comes between two pieces that a space parts: a short breath inside an equation, nothing
-// between a number or letter and its particle, a pause anywhere else.
-std::string_view spaceBetween(const Piece& last, const Piece& next) {
-    if (last.term && next.particle) {
+// between a number or letter and its particle or between phrases, a pause anywhere else.
+std::string_view spaceBetween(const Piece& last, const Piece& next, Spaces spaces) {
+    if (last.kind == Kind::Math && next.kind == Kind::Math) {
+        return " ";
+    }
+    if ((last.term && next.particle) || spaces == Spaces::BetweenPhrases) {
         return "";
     }
-    return last.kind == Kind::Math && next.kind == Kind::Math ? " " : "、";
+    return "、";
 }
 
 }  // namespace
 
-std::string spokenForm(std::string_view utf8) {
+std::string spokenForm(std::string_view utf8, Spaces spaces) {
     std::string out;
     const Piece* last = nullptr;
     bool space = false;
@@ -248,7 +251,7 @@ std::string spokenForm(std::string_view utf8) {
             if (pause) {
                 out += "、";
             } else if (space) {
-                out += spaceBetween(*last, piece);
+                out += spaceBetween(*last, piece, spaces);
             }
         }
         space = pause = false;

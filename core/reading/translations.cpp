@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/shared/message_lines.h"
 #include "core/shared/utf8.h"
 
 namespace reading {
@@ -59,24 +60,6 @@ bool isValue(char32_t c) {
 bool isTermPart(char32_t c) {
     return isValue(c) || isSign(c) || isEquals(c) || c == U'×' || c == U'÷' || c == U'(' ||
            c == U')' || c == U'（' || c == U'）';
-}
-
-std::string_view trimmed(std::string_view line) {
-    constexpr std::string_view kIdeographicSpace = "\u3000";
-    for (bool more = true; more;) {
-        more = false;
-        for (const std::string_view space : {std::string_view(" "), kIdeographicSpace}) {
-            if (line.starts_with(space)) {
-                line.remove_prefix(space.size());
-                more = true;
-            }
-            if (line.ends_with(space)) {
-                line.remove_suffix(space.size());
-                more = true;
-            }
-        }
-    }
-    return line;
 }
 
 // A line as its key, with what the placeholders stand for in this line, in order.
@@ -153,20 +136,31 @@ std::string filled(std::string_view translation, const Marked& line) {
     return out;
 }
 
-std::optional<std::size_t> languageOfTag(std::string_view tag) {
-    for (const LanguageName& language : kLanguages) {
-        if (language.tag == tag) {
-            return static_cast<std::size_t>(language.language);
-        }
-    }
-    return std::nullopt;
-}
-
 std::string quoted(std::string_view text) {
     return "「" + std::string(text) + "」";
 }
 
 }  // namespace
+
+std::optional<Language> languageOfTag(std::string_view tag) {
+    for (const LanguageName& language : kLanguages) {
+        if (language.tag == tag) {
+            return language.language;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string_view> voiceTags(const LanguageName& language) {
+    std::vector<std::string_view> out;
+    const std::string_view voices = language.voices;
+    for (std::size_t start = 0; start < voices.size();) {
+        const std::size_t end = std::min(voices.find(' ', start), voices.size());
+        out.push_back(voices.substr(start, end - start));
+        start = end + 1;
+    }
+    return out;
+}
 
 bool isEquationOnly(std::string_view line) {
     const std::vector<char32_t> points = core::codePoints(line);
@@ -175,21 +169,8 @@ bool isEquationOnly(std::string_view line) {
     });
 }
 
-std::vector<std::string> messageLines(std::string_view text) {
-    std::vector<std::string> out;
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = trimmed(text.substr(start, end - start));
-        if (!line.empty()) {
-            out.emplace_back(line);
-        }
-        start = end + 1;
-    }
-    return out;
-}
-
 std::string translationKey(std::string_view line) {
-    return marked(trimmed(line)).key;
+    return marked(core::unpadded(line)).key;
 }
 
 TranslationTable TranslationTable::parse(std::string_view text) {
@@ -212,13 +193,10 @@ TranslationTable TranslationTable::parse(std::string_view text) {
     };
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string_view line = text.substr(start, end - start);
+        const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++lineNumber;
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        if (trimmed(line).empty()) {
+        if (core::unpadded(line).empty()) {
             endBlock();
             continue;
         }
@@ -234,7 +212,7 @@ TranslationTable TranslationTable::parse(std::string_view text) {
             if (keys.empty()) {
                 blockLine = lineNumber;
             }
-            const std::string key(trimmed(line));
+            const std::string key(core::unpadded(line));
             if (isEquationOnly(key)) {
                 problem(lineNumber,
                         quoted(key) + " is only an equation, which is never translated");
@@ -249,24 +227,24 @@ TranslationTable TranslationTable::parse(std::string_view text) {
             }
             continue;
         }
-        const std::string_view entry = trimmed(line);
+        const std::string_view entry = core::unpadded(line);
         const std::string_view tag = entry.substr(0, entry.find(' '));
-        const std::string_view translation = trimmed(entry.substr(tag.size()));
-        const std::optional<std::size_t> language = languageOfTag(tag);
+        const std::string_view translation = core::unpadded(entry.substr(tag.size()));
+        const std::optional<Language> language = languageOfTag(tag);
         if (keys.empty()) {
             problem(lineNumber, "a translation with no Japanese line above it");
         } else if (!language) {
             problem(lineNumber, "no language has the tag \"" + std::string(tag) + "\"");
         } else if (translation.empty()) {
             problem(lineNumber, "the " + std::string(tag) + " translation is empty");
-        } else if (!row[*language].empty()) {
+        } else if (!row[static_cast<std::size_t>(*language)].empty()) {
             problem(lineNumber,
                     quoted(keys.front()) + " has a second " + std::string(tag) + " translation");
         } else if (placeholdersIn(translation) != placeholdersIn(keys.front())) {
             problem(lineNumber, "the " + std::string(tag) + " translation of " +
                                     quoted(keys.front()) + " has other placeholders");
         } else {
-            row[*language] = std::string(translation);
+            row[static_cast<std::size_t>(*language)] = std::string(translation);
         }
     }
     endBlock();
@@ -284,7 +262,7 @@ const TranslationTable& translations() {
 }
 
 Translation translate(std::string_view line, Language language, const TranslationTable& table) {
-    line = trimmed(line);
+    line = core::unpadded(line);
     if (isEquationOnly(line)) {
         return {Translation::Kind::EquationOnly, {}};
     }

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,30 +21,44 @@ inline constexpr std::size_t kLanguageCount = 7;
 
 struct LanguageName {
     Language language;
-    std::string_view tag;   // BCP 47, for a `lang` attribute and for choosing a voice
+    std::string_view tag;   // BCP 47, for a `lang` attribute
     std::string_view name;  // in the language itself, as a pupil looks for it
+    // The languages of the voices that read it, best first, separated by spaces: a voice whose
+    // tag is one of them, or begins with one and a hyphen, reads it ("pt" takes "pt-PT" where no
+    // "pt-BR" voice is offered). Mandarin in simplified characters is read by a "zh-CN" voice
+    // before a "zh-TW" one, and never by Cantonese ("zh-HK").
+    std::string_view voices;
+    // What a support tool says where the device has no such voice and reads only the Japanese:
+    // in Japanese, then in the language itself. None for やさしい日本語, which the Japanese voice
+    // reads.
+    std::string_view noVoiceJapanese;
+    std::string_view noVoice;
 };
 
-// In the order a front-end offers them.
+// In the order a front-end offers them, one language a row.
+// clang-format off
 inline constexpr std::array<LanguageName, kLanguageCount> kLanguages{{
-    {Language::EasyJapanese, "ja", "やさしい日本語"},
-    {Language::English, "en", "English"},
-    {Language::Portuguese, "pt-BR", "Português"},
-    {Language::Chinese, "zh-Hans", "中文"},
-    {Language::Filipino, "fil", "Filipino"},
-    {Language::Vietnamese, "vi", "Tiếng Việt"},
-    {Language::Spanish, "es", "Español"},
+    {Language::EasyJapanese, "ja", "やさしい日本語", "ja-JP ja", "", ""},
+    {Language::English, "en", "English", "en-US en-GB en", "この端末には英語の音声がないため、日本語だけを読みます。", "This device has no English voice, so only the Japanese is read aloud."},
+    {Language::Portuguese, "pt-BR", "Português", "pt-BR pt", "この端末にはポルトガル語の音声がないため、日本語だけを読みます。", "Este aparelho não tem voz em português, então só o japonês é lido em voz alta."},
+    {Language::Chinese, "zh-Hans", "中文", "zh-CN zh-Hans zh-SG cmn zh-TW", "この端末には中国語の音声がないため、日本語だけを読みます。", "这台设备没有中文语音，所以只朗读日语。"},
+    {Language::Filipino, "fil", "Filipino", "fil tl", "この端末にはフィリピノ語の音声がないため、日本語だけを読みます。", "Walang boses na Filipino ang device na ito, kaya Japanese lang ang babasahin nang malakas."},
+    {Language::Vietnamese, "vi", "Tiếng Việt", "vi", "この端末にはベトナム語の音声がないため、日本語だけを読みます。", "Thiết bị này không có giọng đọc tiếng Việt, nên chỉ đọc phần tiếng Nhật."},
+    {Language::Spanish, "es", "Español", "es-419 es-MX es-US es", "この端末にはスペイン語の音声がないため、日本語だけを読みます。", "Este dispositivo no tiene voz en español, así que solo se lee el japonés en voz alta."},
 }};
+// clang-format on
+
+// The tags of a language's voices, best first.
+std::vector<std::string_view> voiceTags(const LanguageName& language);
+
+// The language a tag names; none for a tag that names none of them.
+std::optional<Language> languageOfTag(std::string_view tag);
 
 // The placeholders of a key and of its translations. A number or term is a run of digits,
 // full-width or ASCII, with its sign and "χ" where it has them ("２", "9", "１５", "χ", "－５χ");
 // an equation is such a run that holds "＝" or "=" ("χ＋２＝６").
 inline constexpr std::string_view kNumberPlaceholder = "{n}";
 inline constexpr std::string_view kEquationPlaceholder = "{eq}";
-
-// A message's text as the lines a support panel shows and the table keys: cut at line breaks,
-// each line without the spaces, half or full width, around it, empty lines left out.
-std::vector<std::string> messageLines(std::string_view text);
 
 // Whether a line is only an equation, a relation or terms ("a +  3 >  b +  0", "２χ＋４＝１０",
 // "４χ －１５ ＝ ９"), which a class reads the same in every language, or holds nothing at all.

@@ -12,7 +12,9 @@ bool pads(char32_t c) {
     return c == U' ' || c == U'\t' || c == U'\r' || c == U'\u3000' || c == U'\u00A0';
 }
 
-Text trimmed(Text line) {
+}  // namespace
+
+Text unpadded(Text line) {
     std::size_t start = line.size();
     std::size_t end = 0;
     for (const Character& c : decode(line)) {
@@ -24,8 +26,6 @@ Text trimmed(Text line) {
     return start < end ? line.substr(start, end - start) : Text{};
 }
 
-}  // namespace
-
 std::vector<std::string> shownLines(Text text) {
     std::vector<std::string> out;
     std::size_t start = 0;
@@ -34,7 +34,7 @@ std::vector<std::string> shownLines(Text text) {
         if (end == Text::npos) {
             end = text.size();
         }
-        const Text line = trimmed(text.substr(start, end - start));
+        const Text line = unpadded(text.substr(start, end - start));
         if (!line.empty()) {
             out.emplace_back(line);
         }

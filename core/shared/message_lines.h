@@ -8,6 +8,10 @@
 
 namespace core {
 
+// A line without what indents or pads it: spaces (half width, full width, no-break), tabs and a
+// carriage return.
+Text unpadded(Text line);
+
 // A text's lines as a pupil reads them: each without the spaces that indent or pad it, and
 // without the lines that only pad.
 std::vector<std::string> shownLines(Text text);

@@ -33,15 +33,7 @@ after(async () => {
   await browser?.close();
 });
 
-async function program(options = {}) {
-  const opened = await openProgram(browser, { beforeLoad: recordingSpeech(), ...options });
-  opened.done = async () => {
-    assert.deepEqual(opened.errors, [], 'console errors');
-    assert.deepEqual(opened.refused, [], 'network requests');
-    await opened.context.close();
-  };
-  return opened;
-}
+const program = (options = {}) => openProgram(browser, { beforeLoad: recordingSpeech(), ...options });
 
 /** The page's accessibility tree as Chromium gives it to screen readers. */
 async function accessibilityTree(page) {

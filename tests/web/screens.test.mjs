@@ -41,15 +41,7 @@ after(async () => {
   await browser?.close();
 });
 
-async function program(options) {
-  const opened = await openProgram(browser, options);
-  opened.done = async () => {
-    assert.deepEqual(opened.errors, [], 'console errors');
-    assert.deepEqual(opened.refused, [], 'network requests');
-    await opened.context.close();
-  };
-  return opened;
-}
+const program = (options) => openProgram(browser, options);
 
 describe('menu', () => {
   test('shows a sample equation every two seconds', async () => {

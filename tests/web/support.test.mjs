@@ -12,23 +12,18 @@ import {
   panelMessages,
   recordingSpeech,
   spoken,
+  stageShot,
   takeSpeech,
 } from './support/panel.mjs';
-import { boxText, Lesson, press } from './support/program.mjs';
+import { balanceLeft, balanceRight, Blackboard, boxText, Lesson, press } from './support/program.mjs';
 
 const RIGHT_FIVE_REFUSED = '右ののかごに５個のｽｲｶは入りません';
 const PROBLEM_ONE = '＜問１＞　χ＋２＝６';
 const PROBLEM_TWO = '＜問２＞　χ－２＝６';
-// Buttons: the balance's right "５", "２" and left "１", the blackboard's problems, operand and
-// operations.
-const RIGHT_FIVE = 'Command16';
-const RIGHT_TWO = 'Command13';
-const LEFT_ONE = 'Command3';
-const PROBLEM_1 = 'Command2';
-const PROBLEM_2 = 'Command3';
-const OPERAND_TWO = 'Command8';
-const ADD_BOTH = 'Command11';
-const SUBTRACT_BOTH = 'Command12';
+const RIGHT_FIVE = balanceRight(5);
+const RIGHT_TWO = balanceRight(2);
+const LEFT_ONE = balanceLeft(1);
+const { Problem1: PROBLEM_1, Problem2: PROBLEM_2, Two: OPERAND_TWO, Add: ADD_BOTH, Subtract: SUBTRACT_BOTH } = Blackboard;
 const KANJI = /[\u3400-\u9fff々]/;
 
 let browser;
@@ -39,29 +34,10 @@ after(async () => {
   await browser.close();
 });
 
-async function program({ voices, more = '', ...options } = {}) {
-  const opened = await openProgram(browser, { beforeLoad: recordingSpeech(voices, more), ...options });
-  opened.done = async () => {
-    assert.deepEqual(opened.errors, [], 'console errors');
-    assert.deepEqual(opened.refused, [], 'network requests');
-    await opened.context.close();
-  };
-  return opened;
-}
+const program = ({ voices, more = '', ...options } = {}) =>
+  openProgram(browser, { beforeLoad: recordingSpeech(voices, more), ...options });
 
 const lines = (text) => text.split('\n').map((l) => l.trim()).filter((l) => l !== '');
-
-// The stage's whole pixels: the row it shares with the caption bar at a fractional scale is the
-// caption bar's too.
-async function stageShot(page) {
-  const clip = await page.evaluate(() => {
-    const r = document.getElementById('stage').getBoundingClientRect();
-    const x = Math.ceil(r.left);
-    const y = Math.ceil(r.top);
-    return { x, y, width: Math.floor(r.right) - x, height: Math.floor(r.bottom) - y };
-  });
-  return page.screenshot({ clip });
-}
 
 async function autoRead(page) {
   await openPanel(page);
@@ -339,14 +315,15 @@ describe('place and keyboard', () => {
       [...document.querySelectorAll('#stage > .form:last-child [tabindex="0"]')].length);
     await page.evaluate(() => document.querySelector('#stage > .form:last-child button[data-name="Command1"]').focus());
     const walked = [];
-    for (let i = 0; i < stageOrder + 9; i += 1) {
+    for (let i = 0; i < stageOrder + 10; i += 1) {
       await page.keyboard.press('Tab');
       walked.push(await page.evaluate(() => (document.activeElement.closest('#support') ? `panel:${document.activeElement.textContent || document.activeElement.type}` : document.activeElement.dataset.name ?? document.activeElement.id)));
     }
     const firstPanel = walked.findIndex((w) => w.startsWith('panel:'));
     assert.deepEqual(walked.slice(firstPanel - 2, firstPanel), ['support-toggle', 'fullscreen'], 'the caption bar first');
-    assert.deepEqual(walked.slice(firstPanel, firstPanel + 8), [
-      'panel:閉じる', 'panel:checkbox', 'panel:checkbox', 'panel:ゆっくりふつうはやい',
+    assert.deepEqual(walked.slice(firstPanel, firstPanel + 9), [
+      'panel:閉じる', 'panel:checkbox', 'panel:日本語のみやさしい日本語EnglishPortuguês中文FilipinoTiếng ViệtEspañol',
+      'panel:checkbox', 'panel:ゆっくりふつうはやい',
       'panel:通常白黒反転黄×黒緑×黒', 'panel:checkbox', 'panel:読む', 'Command1',
     ]);
     // Keys in the panel work its own controls, not the stage's.

@@ -90,11 +90,20 @@ test('a screen is named by its id; one that has closed is described as null and 
     program.click(lesson, button(lesson, 'Command2'), 0);
     const shown = program.changes();
     assert.deepEqual(shown.contents.map((c) => [c.screen, c.messages]), [[lesson, [{ key: 'Picture1', firstNew: 0 }]]]);
-    const [row] = program.messages(lesson);
-    assert.deepEqual(row.lines.map((line) => [line.text, line.spoken]), [['４χ －１５ ＝ ９', 'よんエックス マイナスじゅうご イコール きゅう']]);
+    const [row] = program.messages(lesson, '');
+    assert.deepEqual(row.lines.map((line) => [line.text, line.spoken, line.translation]),
+      [['４χ －１５ ＝ ９', 'よんエックス マイナスじゅうご イコール きゅう', null]]);
     // Esc reaches the program and presses the screen's cancel button: the definition.
     program.key(lesson, module.Key.Escape, 0);
     assert.ok(program.changes().contents[0].messages.some((m) => m.key === 'Picture5'));
+    // Each line with its translation into the language a tag names, an equation with none.
+    const definition = (tag) => program.messages(lesson, tag).find((m) => m.key === 'Picture5').lines;
+    assert.deepEqual(definition('en')[1].translation,
+      { text: 'In other words:', spoken: 'In other words:', furigana: [{ base: 'In other words:', reading: '' }] });
+    assert.equal(program.messages(lesson, 'en')[0].lines[0].translation, null, 'an equation');
+    assert.ok(definition('ja')[0].translation.furigana.some((piece) => piece.reading !== ''), 'やさしい日本語 with furigana');
+    assert.ok(definition('de').every((line) => line.translation === null), 'a tag of no language');
+    assert.deepEqual(module.languages().map((language) => language.tag), ['ja', 'en', 'pt-BR', 'zh-Hans', 'fil', 'vi', 'es']);
 
     // Closed: the id names no screen any more.
     program.close(lesson);
@@ -112,9 +121,9 @@ test('a screen is named by its id; one that has closed is described as null and 
     }
     assert.equal(program.describe(lesson), null);
     assert.equal(program.boxState(lesson, 0), null);
-    assert.equal(program.messages(lesson), null);
+    assert.equal(program.messages(lesson, ''), null);
     assert.equal(program.boxState(MENU, program.describe(MENU).boxes.length), null, 'a box the screen does not have');
-    assert.deepEqual(program.messages(MENU), [], 'the menu has no messages');
+    assert.deepEqual(program.messages(MENU, ''), [], 'the menu has no messages');
 
     // The menu closed: the program ends.
     program.close(MENU);

@@ -1,8 +1,8 @@
-// The core's values and enums that the page lays its screens out with, as the program's bindings
-// give them (web/bindings.cpp). The menu is on the page before the program is compiled, so the
-// build asks the very program it embeds for them and writes them into the page beside the menu
-// (tools/assemble.mjs); the page reads them there until the program has loaded, and from the
-// program afterwards.
+// The core's values and enums that the page lays its screens out with, and the languages the
+// support panel offers, as the program's bindings give them (web/bindings.cpp). The menu and the
+// panel are on the page before the program is compiled, so the build asks the very program it
+// embeds for them and writes them into the page beside the menu (tools/assemble.mjs); the page
+// reads them there until the program has loaded, and from the program afterwards.
 
 /**
  * @typedef {{
@@ -11,6 +11,7 @@
  *   ControlKind: {Button: number, Label: number, Box: number, Shape: number},
  *   Face: {Gothic: number, RoundGothic: number, Default: number},
  *   Border: {None: number, Sunken: number, Single: number},
+ *   languages: import('./wire.js').Language[],
  * }} CoreConstants
  */
 
@@ -47,6 +48,7 @@ export function constantsOf(module) {
     }
     out[name] = Object.freeze(Object.fromEntries(members.map(([member, item]) => [member, item.value])));
   }
+  out.languages = module.languages();
   return /** @type {CoreConstants} */ (Object.freeze(out));
 }
 

@@ -188,7 +188,7 @@ export class ProgramDriver {
     const { id } = top;
     this.support.follow({
       id,
-      messages: () => program.messages(id) ?? [],
+      messages: (language) => program.messages(id, language) ?? [],
       changed: changes.contents.find((contents) => contents.screen === id)?.messages ?? [],
     });
   }

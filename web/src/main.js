@@ -15,6 +15,7 @@
 //   phaseLog       [phase, due ms, shown ms] of the phases shown lately, the due time as the core
 //                  gives it
 import { Clock } from './clock.js';
+import { constants } from './constants.js';
 import { ProgramDriver } from './driver.js';
 import { attachInput } from './input.js';
 import { loadProgram } from './loader.js';
@@ -22,7 +23,7 @@ import { hostedSite } from './site.js';
 import { SupportSettings } from './settings.js';
 import { SPEECH_RATES, SpeechOutput } from './speech.js';
 import { $, fullscreenButton, Stage } from './stage.js';
-import { SUPPORT_SCHEMES, SupportPanel } from './support.js';
+import { JAPANESE_ONLY, SUPPORT_SCHEMES, SupportPanel } from './support.js';
 
 /** @typedef {import('./wire.js').Description} Description */
 
@@ -63,12 +64,18 @@ async function boot() {
   }
   const clock = new Clock();
   const stageElement = $('stage');
-  const settings = new SupportSettings({ rate: Object.keys(SPEECH_RATES), scheme: Object.keys(SUPPORT_SCHEMES) });
+  const { languages } = constants();
+  const settings = new SupportSettings({
+    rate: Object.keys(SPEECH_RATES),
+    scheme: Object.keys(SUPPORT_SCHEMES),
+    language: [JAPANESE_ONLY, ...languages.map((language) => language.tag)],
+  });
   const support = new SupportPanel(
     /** @type {HTMLButtonElement} */ ($('support-toggle')),
     stageElement,
     settings,
     new SpeechOutput(),
+    languages,
   );
   const stage = new Stage(stageElement, clock);
   stage.showBuiltMenu(builtMenu());

@@ -8,14 +8,16 @@ export const SUPPORT_DEFAULTS = Object.freeze({
   open: false,
   furigana: false,
   autoRead: false,
+  // ことば: the tag of the language a translation is shown in under each message, "" for none.
+  language: '',
   rate: 'normal',
   scheme: 'normal',
   invertStage: false,
 });
 
 /**
- * @typedef {{open: boolean, furigana: boolean, autoRead: boolean, rate: string, scheme: string,
- *   invertStage: boolean}} SupportValues
+ * @typedef {{open: boolean, furigana: boolean, autoRead: boolean, language: string, rate: string,
+ *   scheme: string, invertStage: boolean}} SupportValues
  */
 
 /** Local storage, or null where even asking for it throws. @returns {Storage | null} */

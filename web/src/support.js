@@ -1,10 +1,13 @@
 // The support panel, opened from the caption bar: the top screen's messages as large text that
-// reflows, with furigana on request, read aloud with the device's Japanese voice, and colour
-// schemes for the panel and the stage. The panel renders what the core gives (each message's
-// lines, their spoken forms and furigana) and binds its controls to the settings; the driver
-// tells it of each change to the screen on top. With the panel closed, the page is as it is
-// without it.
+// reflows, with furigana on request and a translation under each where a language is chosen
+// (ことば), read aloud with the device's Japanese voice and then a voice of that language, and
+// colour schemes for the panel and the stage. The panel renders what the core gives (each
+// message's lines, their spoken forms, furigana and translations, and the languages) and binds
+// its controls to the settings; the driver tells it of each change to the screen on top. With the
+// panel closed, the page is as it is without it.
 /** @typedef {import('./wire.js').Message} Message */
+/** @typedef {import('./wire.js').MessageLine} MessageLine */
+/** @typedef {import('./wire.js').Language} Language */
 /** @typedef {import('./wire.js').MessageChange} MessageChange */
 /** @typedef {import('./settings.js').SupportSettings} SupportSettings */
 /** @typedef {import('./speech.js').SpeechOutput} SpeechOutput */
@@ -19,10 +22,16 @@ export const SUPPORT_SCHEMES = Object.freeze({
 
 export const SUPPORT_RATES = Object.freeze({ slow: 'ゆっくり', normal: 'ふつう', fast: 'はやい' });
 
+// The ことば choice that shows the Japanese alone, as the settings keep it.
+export const JAPANESE_ONLY = '';
+const JAPANESE_ONLY_CAPTION = '日本語のみ';
+
 /**
  * The screen on top as the panel follows it: its id, its messages as the core gives them when
- * asked, and the messages the last input changed.
- * @typedef {{id: number, messages: () => Message[], changed: MessageChange[]}} SupportScreen
+ * asked, with their translations into the language a tag names ("" for none), and the messages
+ * the last input changed.
+ * @typedef {{id: number, messages: (language: string) => Message[], changed: MessageChange[]}}
+ *   SupportScreen
  */
 
 /**
@@ -30,11 +39,15 @@ export const SUPPORT_RATES = Object.freeze({ slow: 'ゆっくり', normal: 'ふ�
  * @typedef {{element: HTMLElement, text: HTMLElement, read: HTMLButtonElement}} MessageBlock
  */
 
+/** @param {Array<[string, string, string?]>} entries value, caption and the caption's language */
 function optionList(select, entries) {
-  for (const [value, caption] of entries) {
+  for (const [value, caption, lang] of entries) {
     const option = document.createElement('option');
     option.value = value;
     option.textContent = caption;
+    if (lang !== undefined) {
+      option.lang = lang;
+    }
     select.append(option);
   }
 }
@@ -53,7 +66,7 @@ function labelled(caption, control) {
 
 /**
  * A line as the panel shows it: its text, or its pieces with their kanji's readings above them.
- * @param {import('./wire.js').MessageLine} line
+ * @param {import('./wire.js').Words} line
  * @param {boolean} furigana
  */
 function lineElement(line, furigana) {
@@ -82,12 +95,16 @@ export class SupportPanel {
    * @param {HTMLElement} stage
    * @param {SupportSettings} settings
    * @param {SpeechOutput} speech
+   * @param {Language[]} languages those a message can be translated into, as the core lists them
    */
-  constructor(toggle, stage, settings, speech) {
+  constructor(toggle, stage, settings, speech, languages) {
     this.toggle = toggle;
     this.stage = stage;
     this.settings = settings;
     this.speech = speech;
+    this.languages = languages;
+    /** @type {Language | null} the language of the translations shown, null for none */
+    this.language = null;
     speech.onVoices = () => this.showSpeech();
     /** @type {SupportScreen | null} the screen on top, as the driver last said */
     this.screen = null;
@@ -105,6 +122,7 @@ export class SupportPanel {
     // The button leaves the focus where it was on the stage.
     toggle.addEventListener('mousedown', (event) => event.preventDefault());
     toggle.addEventListener('click', () => this.setOpen(!this.settings.values.open));
+    this.translateInto(settings.values.language);
     this.apply();
   }
 
@@ -137,6 +155,10 @@ export class SupportPanel {
     };
     this.inputs = {
       furigana: checkbox('furigana'),
+      language: choice('language', [
+        [JAPANESE_ONLY, JAPANESE_ONLY_CAPTION],
+        ...this.languages.map(({ tag, name }) => /** @type {[string, string, string]} */ ([tag, name, tag])),
+      ]),
       autoRead: checkbox('autoRead'),
       rate: choice('rate', Object.entries(SUPPORT_RATES)),
       scheme: choice('scheme', Object.entries(SUPPORT_SCHEMES)),
@@ -145,14 +167,19 @@ export class SupportPanel {
     this.noVoice = document.createElement('p');
     this.noVoice.className = 'support-no-voice';
     this.noVoice.textContent = 'この端末には日本語の音声がないため、読み上げは使えません。';
+    // Where the device has no voice for the language chosen: said in Japanese and in that language.
+    this.noTranslationVoice = document.createElement('p');
+    this.noTranslationVoice.className = 'support-no-translation-voice';
     controls.append(
       close,
       labelled('ふりがな', this.inputs.furigana),
+      labelled('ことば', this.inputs.language),
       labelled('自動で読む', this.inputs.autoRead),
       labelled('読む速さ', this.inputs.rate),
       labelled('色', this.inputs.scheme),
       labelled('画面も反転', this.inputs.invertStage),
       this.noVoice,
+      this.noTranslationVoice,
     );
     this.list = document.createElement('div');
     this.list.className = 'support-messages';
@@ -185,15 +212,32 @@ export class SupportPanel {
     if (name === 'furigana') {
       this.blocks.forEach((_, key) => this.render(key));
     }
+    if (name === 'language') {
+      this.speech.stop();
+      this.translateInto(value);
+      if (this.screen !== null && this.shown === this.screen.id) {
+        this.messages = this.screen.messages(value);
+        this.blocks.forEach((_, key) => this.render(key));
+      }
+    }
     if (name === 'autoRead' && !value) {
       this.speech.stop();
     }
     this.apply();
   }
 
+  /**
+   * Translations in the language the tag names from now on, read with its voice; "" for none.
+   * @param {string} tag
+   */
+  translateInto(tag) {
+    this.language = this.languages.find((language) => language.tag === tag) ?? null;
+    this.speech.translateInto(this.language);
+  }
+
   // Shows the settings: the panel open or closed, its scheme, the stage inverted, the controls.
   apply() {
-    const { open, scheme, invertStage, furigana, rate } = this.settings.values;
+    const { open, scheme, invertStage, furigana, rate, language } = this.settings.values;
     const wasOpen = !this.panel.hidden;
     this.panel.hidden = !open;
     this.toggle.setAttribute('aria-expanded', String(open));
@@ -202,6 +246,7 @@ export class SupportPanel {
     this.inverter.classList.toggle('on', open && invertStage);
     this.stage.classList.toggle('inverted', open && invertStage);
     this.inputs.furigana.checked = furigana;
+    this.inputs.language.value = language;
     this.inputs.rate.value = rate;
     this.inputs.scheme.value = scheme;
     this.inputs.invertStage.checked = invertStage;
@@ -219,6 +264,14 @@ export class SupportPanel {
   showSpeech() {
     const available = this.speech.available;
     this.noVoice.hidden = available;
+    const { language } = this;
+    this.noTranslationVoice.hidden = !available || this.speech.translationAvailable;
+    if (language !== null && !this.noTranslationVoice.hidden) {
+      const own = document.createElement('span');
+      own.lang = language.tag;
+      own.textContent = language.noVoice;
+      this.noTranslationVoice.replaceChildren(language.noVoiceJapanese, ' ', own);
+    }
     this.inputs.autoRead.disabled = !available;
     this.inputs.autoRead.checked = available && this.settings.values.autoRead;
     this.inputs.rate.disabled = !available;
@@ -268,23 +321,24 @@ export class SupportPanel {
       this.renderAll();
       return;
     }
+    const { language } = this.settings.values;
     if (screen.id !== this.shown) {
       this.shown = screen.id;
-      this.messages = screen.messages();
+      this.messages = screen.messages(language);
       this.renderAll();
       this.messages.forEach((message) => news.set(message.key, 0));
     } else if (screen.changed.length > 0) {
-      this.messages = screen.messages();
+      this.messages = screen.messages(language);
       for (const { key, firstNew } of screen.changed) {
         this.render(key);
         news.set(key, firstNew);
       }
     }
     if (readNews && this.settings.values.autoRead) {
-      const lines = this.messages.flatMap((message) =>
-        news.has(message.key) ? message.lines.slice(news.get(message.key)) : []);
-      if (lines.length > 0) {
-        this.say(lines);
+      const texts = this.messages.flatMap((message) =>
+        news.has(message.key) ? this.spoken(message.lines.slice(news.get(message.key))) : []);
+      if (texts.length > 0) {
+        this.speech.say(texts, this.settings.values.rate);
       }
     }
   }
@@ -308,7 +362,8 @@ export class SupportPanel {
     read.type = 'button';
     read.className = 'support-read';
     read.textContent = '読む';
-    read.addEventListener('click', () => this.say(this.message(key)?.lines ?? []));
+    read.addEventListener('click', () =>
+      this.speech.say(this.spoken(this.message(key)?.lines ?? []), this.settings.values.rate));
     const text = document.createElement('div');
     text.className = 'support-text';
     element.append(read, text);
@@ -320,19 +375,40 @@ export class SupportPanel {
     return this.messages.find((message) => message.key === key);
   }
 
-  /** @param {string} key */
+  /**
+   * A message's lines, then under them the translations of those that have one, in an element
+   * of the translation's language. やさしい日本語 always has its furigana: it writes kanji only
+   * where they can be read so.
+   * @param {string} key
+   */
   render(key) {
     const block = this.blocks.get(key);
     const lines = this.message(key)?.lines ?? [];
     if (block === undefined) {
       return;
     }
-    block.text.replaceChildren(...lines.map((line) => lineElement(line, this.settings.values.furigana)));
+    const shown = lines.map((line) => lineElement(line, this.settings.values.furigana));
+    const translations = lines.flatMap((line) => (line.translation === null ? [] : [line.translation]));
+    if (this.language !== null && translations.length > 0) {
+      const translation = document.createElement('div');
+      translation.className = 'support-translation';
+      translation.lang = this.language.tag;
+      translation.append(...translations.map((words) => lineElement(words, true)));
+      shown.push(translation);
+    }
+    block.text.replaceChildren(...shown);
     block.element.hidden = lines.length === 0;
   }
 
-  /** @param {import('./wire.js').MessageLine[]} lines */
-  say(lines) {
-    this.speech.say(lines.map((line) => line.spoken), this.settings.values.rate);
+  /**
+   * What reading these lines says: the Japanese, then the translations.
+   * @param {MessageLine[]} lines
+   * @returns {import('./speech.js').SpokenText[]}
+   */
+  spoken(lines) {
+    return [
+      ...lines.map((line) => ({ text: line.spoken, translated: false })),
+      ...lines.flatMap((line) => (line.translation === null ? [] : [{ text: line.translation.spoken, translated: true }])),
+    ];
   }
 }

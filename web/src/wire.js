@@ -6,7 +6,8 @@
 // The page draws what the program says changed: after each input (click, key, tick, advance) it
 // takes changes(), gives each screen opened a view built from describe(id) with every box
 // painted, removes the screens closed, and repaints only the boxes listed, each from
-// boxState(id, box); the support panel shows the messages(id) of the screen on top. Screens are
+// boxState(id, box); the support panel shows the messages(id, language) of the screen on top, in
+// the languages() the core translates them into. Screens are
 // named by their id, a number no other screen of the run has; screens open on top, in the order
 // listed. A screen that is no longer open is described as null and takes no input.
 
@@ -81,15 +82,31 @@
  */
 
 /**
- * A line of a message: its text as shown, its spoken form in kana, and its pieces with the
- * readings of their kanji ("" for a piece without kanji; the bases joined give the text).
- * @typedef {{text: string, spoken: string, furigana: Array<{base: string, reading: string}>}}
- *   MessageLine
+ * A text as the support panel shows and reads it: as shown, its spoken form (in kana for
+ * Japanese, for a voice of its language otherwise), and its pieces with the readings of their
+ * kanji ("" for a piece without kanji; the bases joined give the text).
+ * @typedef {{text: string, spoken: string, furigana: Array<{base: string, reading: string}>}} Words
  */
 
 /**
- * One of a screen's messages, as messages(id) gives them in reading order: its key (the name of
- * its box, or of its boxes' control array) and its lines.
+ * A line of a message, and its translation into the language asked for: null where none was
+ * asked for, for a line that is only an equation or a read-out, and for a line the core lacks.
+ * @typedef {Words & {translation: Words | null}} MessageLine
+ */
+
+/**
+ * A language the core translates messages into, as languages() lists them: its BCP 47 tag, its
+ * name in itself, the tags of the voices that read it, best first (a voice whose tag is one of
+ * them, or begins with one and "-"), and what the panel says where the device has none of them,
+ * in Japanese and in the language ("" for やさしい日本語, which the Japanese voice reads).
+ * @typedef {{tag: string, name: string, voices: string[], noVoiceJapanese: string,
+ *   noVoice: string}} Language
+ */
+
+/**
+ * One of a screen's messages, as messages(id, language) gives them in reading order: its key (the
+ * name of its box, or of its boxes' control array) and its lines, each with its translation into
+ * the language a tag names ("" for none).
  * @typedef {{key: string, lines: MessageLine[]}} Message
  */
 
@@ -116,7 +133,7 @@
  * @typedef {object} Program
  * @property {(id: number) => Description | null} describe
  * @property {(id: number, box: number) => BoxState | null} boxState
- * @property {(id: number) => Message[] | null} messages
+ * @property {(id: number, language: string) => Message[] | null} messages
  * @property {(id: number, button: number, nowMs: number) => void} click
  * @property {(id: number, key: EnumMember, nowMs: number) => void} key
  * @property {(id: number, timer: number, nowMs: number) => void} tick
@@ -140,6 +157,7 @@
  * @property {number} iconCornerShare
  * @property {() => number} memoryBytes
  * @property {(text: string) => string} spokenForm
+ * @property {() => Language[]} languages
  * @property {number} twipsPerPixel
  * @property {number} onWindow
  * @property {number} clientWidthPixels

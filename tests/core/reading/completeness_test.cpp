@@ -19,6 +19,7 @@
 #include "core/shared/services.h"
 #include "core/shared/utf8.h"
 #include "core/transposition/examples.h"
+#include "tests/core/reading/speakable.h"
 #include "tests/core/support/fakes.h"
 #include "tests/core/support/lesson_routes.h"
 
@@ -26,15 +27,8 @@ namespace {
 
 using core::Text;
 
-bool isKanji(char32_t c) {
-    return (c >= U'\u4E00' && c <= U'\u9FFF') || (c >= U'\u3400' && c <= U'\u4DBF') || c == U'々';
-}
-
-// What a speech engine may be handed: kana, the long-vowel mark, pauses and sentence ends.
-bool speakable(char32_t c) {
-    return (c >= U'\u3041' && c <= U'\u3096') || (c >= U'\u30A1' && c <= U'\u30FA') || c == U'ー' ||
-           c == U'、' || c == U'。' || c == U'！' || c == U'？' || c == U' ';
-}
+using testsupport::isKanji;
+using testsupport::speakable;
 
 // What is wrong with a text's readings, as a message line carries them; empty when nothing is.
 std::string unread(std::string_view text) {

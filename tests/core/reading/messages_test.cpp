@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -118,6 +119,84 @@ TEST_F(MessagesTest, EachLineCarriesItsSpokenFormAndFurigana) {
     EXPECT_EQ(refusal.spoken, reading::spokenForm(refusal.text));
     EXPECT_EQ(refusal.spoken, "ひだりのかごにはっこのスイカははいりません");
     EXPECT_EQ(refusal.furigana, reading::furigana(refusal.text));
+}
+
+// With a language, each line carries its translation, numbers as the pupil sees them; an
+// equation line carries none, and without a language no line does.
+TEST_F(MessagesTest, WithALanguageEachLineCarriesItsTranslation) {
+    // Problem 1, ２, 両辺からひく.
+    const auto opened = open(core::Lesson::Blackboard, {"Command2", "Command8", "Command12"});
+    using Translations = std::vector<std::optional<std::string>>;
+    const auto translations = [&](std::optional<reading::Language> language) {
+        Translations out;
+        for (const reading::Message& message : reading::messages(opened->screen(), language)) {
+            for (const reading::Line& line : message.lines) {
+                out.push_back(line.translation ? std::optional(line.translation->text)
+                                               : std::nullopt);
+            }
+        }
+        return out;
+    };
+    EXPECT_EQ(translations(reading::Language::English),
+              (Translations{"Problem １: χ＋２＝６", "Take away ２ from both sides.", std::nullopt,
+                            std::nullopt, "Well done!"}));
+    EXPECT_EQ(translations(std::nullopt), Translations(5, std::nullopt));
+}
+
+// A translated line as the panel shows and reads it: やさしい日本語 with its kanji's readings and
+// spoken in kana, read on over its phrase spaces; another language as written, with no readings,
+// spoken with the numbers, signs and "χ" a voice of that language reads.
+TEST(TranslatedLine, IsShownAndSpokenAsItsLanguageReads) {
+    using reading::Language;
+    struct Row {
+        const char* name;
+        std::string_view line;
+        Language language;
+        std::string_view text;
+        std::string_view spoken;
+        std::vector<reading::RubySegment> furigana;
+    };
+    // clang-format off
+    const Row rows[]{
+        {"a balance refusal in やさしい日本語", "左のかごに８個のｽｲｶは入りません", Language::EasyJapanese,
+         "左の かごには スイカが あと ８個は 入りません。",
+         "ひだりのかごにはスイカがあとはっこははいりません。",
+         {{"左", "ひだり"}, {"の かごには スイカが あと ８", ""}, {"個", "こ"}, {"は ", ""}, {"入", "はい"}, {"りません。", ""}}},
+        {"a problem in やさしい日本語", "＜問３＞　２χ＝６", Language::EasyJapanese,
+         "＜問題３＞　２χ＝６", "もんだいさん、にエックスイコールろく",
+         {{"＜", ""}, {"問題", "もんだい"}, {"３＞　２χ＝６", ""}}},
+        {"a problem in English", "＜問６＞　２χ－４＝－６", Language::English,
+         "Problem ６: ２χ－４＝－６", "Problem 6: 2x−4=−6", {{"Problem ６: ２χ－４＝－６", ""}}},
+        {"the start text in Spanish", "何ものせてない状態を　ａ＝ｂとする。", Language::Spanish,
+         "No hay nada en la balanza. A esto lo llamamos ａ＝ｂ.",
+         "No hay nada en la balanza. A esto lo llamamos a=b.",
+         {{"No hay nada en la balanza. A esto lo llamamos ａ＝ｂ.", ""}}},
+        {"a moved term in Chinese, its hanzi without readings", "左辺の項－１５が右辺にくると＋１５になる。", Language::Chinese,
+         "左边的项－１５移到右边，就变成＋１５。", "左边的项−15移到右边，就变成+15。",
+         {{"左边的项－１５移到右边，就变成＋１５。", ""}}},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<reading::Words> words = reading::translatedLine(row.line, row.language);
+        ASSERT_TRUE(words);
+        EXPECT_EQ(words->text, row.text);
+        EXPECT_EQ(words->spoken, row.spoken);
+        EXPECT_EQ(words->furigana, row.furigana);
+    }
+    EXPECT_FALSE(reading::translatedLine("χ＋２－２=６－２", Language::English));
+    EXPECT_FALSE(reading::translatedLine("a +  3 >  b +  0", Language::EasyJapanese));
+}
+
+// A message's lines are the lines a pupil reads: without the spaces that indent or pad them, and
+// without the lines that only pad.
+TEST(MessageLines, AreTheLinesAPupilReads) {
+    const std::string board =
+        "\n　　　　両辺に ２　をたす。\n\n　　　　χ－２＋２=６＋２\n 　　 よくできました！\t";
+    EXPECT_EQ(
+        core::shownLines(board),
+        (std::vector<std::string>{"両辺に ２　をたす。", "χ－２＋２=６＋２", "よくできました！"}));
+    EXPECT_TRUE(core::shownLines(" \n　\r\n").empty());
 }
 
 // The tooltip of a box that is part of a message reads the whole message; another box reads

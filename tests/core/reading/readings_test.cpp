@@ -170,6 +170,46 @@ TEST(Readings, SpacesAndBracketsArePausesNeverWords) {
     }
 }
 
+// やさしい日本語 is written with a space between its phrases, which a reader reads on over; a space
+// inside an equation is still a breath, and marks and brackets are still pauses.
+TEST(Readings, PhrasesAreReadOnOverTheirSpaces) {
+    struct Row {
+        std::string_view text;
+        std::string_view spoken;
+    };
+    constexpr Row kRows[]{
+        {"両辺に ２を たします。", "りょうへんににをたします。"},
+        {"これを ａ＝ｂ と します。", "これをエーイコールビーとします。"},
+        {"a  +\t 3", "エー プラス さん"},
+        {"かえて、 はんたいがわの 辺に", "かえて、はんたいがわのへんに"},
+        {"＜問題３＞　２χ＝６", "もんだいさん、にエックスイコールろく"},
+    };
+    for (const Row& row : kRows) {
+        EXPECT_EQ(reading::spokenForm(row.text, reading::Spaces::BetweenPhrases), row.spoken)
+            << row.text;
+    }
+}
+
+// Another language's voice gets the numbers, letters and signs in forms it reads; its own words
+// and marks, hyphens and full-width punctuation included, stay as they are.
+TEST(Readings, AVoiceOfAnotherLanguageGetsSignsItReads) {
+    struct Row {
+        std::string_view text;
+        std::string_view voiced;
+    };
+    constexpr Row kRows[]{
+        {"Take away ５χ from both sides.", "Take away 5x from both sides."},
+        {"Tatawagin natin itong ａ＝ｂ. Mag-isip tayo!",
+         "Tatawagin natin itong a=b. Mag-isip tayo!"},
+        {"第６题：２χ－４＝－６", "第6题：2x\u22124=\u22126"},
+        {"（χ＋２）÷２", "(x+2)÷2"},
+        {"右边的项－６χ移到左边，就变成＋６χ。", "右边的项\u22126x移到左边，就变成+6x。"},
+    };
+    for (const Row& row : kRows) {
+        EXPECT_EQ(reading::voiceForm(row.text), row.voiced) << row.text;
+    }
+}
+
 // Any text comes back whole from its furigana, odd bytes and all.
 TEST(Readings, FuriganaKeepEveryByte) {
     const std::string odd =

@@ -1,63 +1,39 @@
-// Every message line the lessons can show, found by driving every screen through its routes,
-// has a translation in every language unless it is only an equation; every entry of the table
-// is one that some line finds; and the やさしい日本語 gives every kanji it uses a reading.
+// Every message line the lessons can show, as the support panel shows it (reading::messages over
+// every screen driven through its routes), has a translation in every language unless it is only
+// an equation or a read-out, which has none in any; every entry of the table is one that some
+// line finds; and each translation can be shown and read: the やさしい日本語 gives every kanji it
+// uses a reading and is spoken in kana, the other languages are handed to their voices without
+// the full-width signs and the "χ" a voice may not read.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "core/reading/messages.h"
 #include "core/reading/readings.h"
 #include "core/reading/translations.h"
 #include "core/shared/form.h"
 #include "core/shared/utf8.h"
+#include "tests/core/reading/speakable.h"
 #include "tests/core/support/lesson_routes.h"
 
 namespace {
 
-using reading::Translation;
-
-// The lines of a screen's messages as the support panel shows them: the text of the boxes that
-// make one message (a box, or the elements of a control array from left to right) joined by a
-// space, in lines.
-std::vector<std::string> shownMessageLines(const core::Form& screen) {
-    std::map<std::string, std::vector<const core::Box*>> messages;
-    for (const core::Box& box : screen.boxes()) {
-        if (box.role().message) {
-            messages[box.name().substr(0, box.name().find('('))].push_back(&box);
-        }
-    }
-    std::vector<std::string> out;
-    for (auto& [name, boxes] : messages) {
-        std::sort(boxes.begin(), boxes.end(), [](const core::Box* a, const core::Box* b) {
-            return a->place().left < b->place().left;
-        });
-        std::string text;
-        for (const core::Box* box : boxes) {
-            const std::string shown = box->allText();
-            if (!shown.empty()) {
-                text += (text.empty() ? "" : " ") + shown;
-            }
-        }
-        for (std::string& line : reading::messageLines(text)) {
-            out.push_back(std::move(line));
-        }
-    }
-    return out;
-}
-
-// Every message line the routes reach, with where it was first seen.
+// Every message line the routes reach, with the screen and message it was first seen in. A
+// line's translation depends on its text alone, so each distinct line is translated once.
 const std::map<std::string, std::string>& messageLines() {
     static const std::map<std::string, std::string> lines = [] {
         std::map<std::string, std::string> out;
         testsupport::walkLessonRoutes([&out](const core::Form& screen, const std::string& where) {
-            for (const std::string& line : shownMessageLines(screen)) {
-                out.try_emplace(line, where);
+            for (const reading::Message& message : reading::messages(screen)) {
+                for (const reading::Line& line : message.lines) {
+                    out.try_emplace(line.text, where + ", message " + message.key);
+                }
             }
         });
         return out;
@@ -65,22 +41,50 @@ const std::map<std::string, std::string>& messageLines() {
     return lines;
 }
 
-bool isKanji(char32_t c) {
-    return (c >= U'\u4E00' && c <= U'\u9FFF') || (c >= U'\u3400' && c <= U'\u4DBF') || c == U'々';
-}
-
 // The first kanji of a text that its furigana leave without a reading; empty if none.
-std::string bareKanji(std::string_view text) {
-    for (const reading::RubySegment& segment : reading::furigana(text)) {
+std::string bareKanji(const std::vector<reading::RubySegment>& segments) {
+    for (const reading::RubySegment& segment : segments) {
         if (!segment.reading.empty()) {
             continue;
         }
         const std::vector<core::Text> characters = core::characters(segment.base);
         const std::vector<char32_t> points = core::codePoints(segment.base);
         for (std::size_t i = 0; i < points.size(); ++i) {
-            if (isKanji(points[i])) {
+            if (testsupport::isKanji(points[i])) {
                 return std::string(characters[i]);
             }
+        }
+    }
+    return {};
+}
+
+// What a voice of another language may not read: full-width digits, letters and signs, and χ.
+bool unvoiced(char32_t c) {
+    return (c >= U'０' && c <= U'９') || (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ') ||
+           c == U'＋' || c == U'－' || c == U'＝' || c == U'χ';
+}
+
+// What is wrong with a translation as the panel shows and reads it; empty when nothing is.
+std::string faultOf(const reading::Words& words, reading::Language language) {
+    if (language == reading::Language::EasyJapanese) {
+        if (const std::string kanji = bareKanji(words.furigana); !kanji.empty()) {
+            return "its furigana leave '" + kanji + "' bare";
+        }
+        for (const char32_t c : core::codePoints(words.spoken)) {
+            if (!testsupport::speakable(c)) {
+                return "its spoken form keeps '" + core::utf8(c) + "'";
+            }
+        }
+        return {};
+    }
+    for (const reading::RubySegment& segment : words.furigana) {
+        if (!segment.reading.empty()) {
+            return "it has furigana";
+        }
+    }
+    for (const char32_t c : core::codePoints(words.spoken)) {
+        if (unvoiced(c)) {
+            return "its spoken form keeps '" + core::utf8(c) + "'";
         }
     }
     return {};
@@ -92,17 +96,27 @@ TEST(TranslationCompleteness, EveryMessageLineHasATranslationInEveryLanguage) {
     int equations = 0;
     int texts = 0;
     for (const auto& [line, where] : messageLines()) {
-        if (reading::isEquationOnly(line)) {
-            ++equations;
-            continue;
+        const bool equation = reading::isEquationOnly(line);
+        equations += equation ? 1 : 0;
+        texts += equation ? 0 : 1;
+        if (!equation) {
+            keys.insert(reading::translationKey(line));
         }
-        ++texts;
-        keys.insert(reading::translationKey(line));
         for (const reading::LanguageName& language : reading::kLanguages) {
-            if (reading::translate(line, language.language).kind != Translation::Kind::Translated) {
+            const std::optional<reading::Words> translated =
+                reading::translatedLine(line, language.language);
+            if (equation) {
+                EXPECT_FALSE(translated)
+                    << "「" << line << "」 (" << where << ") is only an equation, yet has a "
+                    << language.tag << " translation";
+            } else if (!translated) {
                 ADD_FAILURE() << "「" << line << "」 (" << where << ") has no " << language.tag
                               << " translation; its key is 「" << reading::translationKey(line)
                               << "」";
+            } else if (const std::string fault = faultOf(*translated, language.language);
+                       !fault.empty()) {
+                ADD_FAILURE() << "the " << language.tag << " translation of 「" << line << "」, 「"
+                              << translated->text << "」: " << fault;
             }
         }
     }
@@ -115,16 +129,17 @@ TEST(TranslationCompleteness, EveryMessageLineHasATranslationInEveryLanguage) {
               << " translations, from " << keys.size() << " keys\n";
 }
 
-TEST(TranslationCompleteness, EasyJapaneseGivesEveryKanjiAReading) {
-    for (const auto& [line, where] : messageLines()) {
-        const Translation easy = reading::translate(line, reading::Language::EasyJapanese);
-        if (easy.kind != Translation::Kind::Translated) {
-            continue;
-        }
-        const std::string kanji = bareKanji(easy.text);
-        EXPECT_TRUE(kanji.empty()) << "「" << easy.text << "」, for 「" << line
-                                   << "」: its furigana leave '" << kanji << "' bare";
-    }
+// The checks themselves name what a pupil would meet.
+TEST(TranslationCompletenessCheck, NamesWhatCannotBeShownOrRead) {
+    using reading::Language;
+    const reading::Words bare{"両辺", "りょうへん", {{"両辺", ""}}};
+    EXPECT_EQ(faultOf(bare, Language::EasyJapanese), "its furigana leave '両' bare");
+    const reading::Words symbol{"χ", "χ", {{"χ", ""}}};
+    EXPECT_EQ(faultOf(symbol, Language::EasyJapanese), "its spoken form keeps 'χ'");
+    const reading::Words fullWidth{"Add ２.", "Add ２.", {{"Add ２.", ""}}};
+    EXPECT_EQ(faultOf(fullWidth, Language::English), "its spoken form keeps '２'");
+    const reading::Words ruby{"项", "项", {{"项", "こう"}}};
+    EXPECT_EQ(faultOf(ruby, Language::Chinese), "it has furigana");
 }
 
 }  // namespace

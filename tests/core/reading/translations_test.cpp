@@ -94,13 +94,26 @@ TEST(Translations, EveryLanguageHasItsOwnText) {
     EXPECT_EQ(reading::translate("よくできました！", Language::Spanish).text, "¡Muy bien!");
 }
 
-TEST(Translations, MessageLinesAreTheLinesThePanelShows) {
-    const std::string board =
-        "\n　　　　両辺に ２　をたす。\n\n　　　　χ－２＋２=６＋２\n 　　 よくできました！";
-    EXPECT_EQ(
-        reading::messageLines(board),
-        (std::vector<std::string>{"両辺に ２　をたす。", "χ－２＋２=６＋２", "よくできました！"}));
-    EXPECT_TRUE(reading::messageLines(" \n　").empty());
+// Each language is found by its tag, and names the voices that read it; a support tool can say in
+// Japanese and in the language itself that the device has none, except for やさしい日本語, which
+// the Japanese voice reads.
+TEST(Translations, EachLanguageHasItsTagVoicesAndWordsForNoVoice) {
+    for (const reading::LanguageName& language : reading::kLanguages) {
+        SCOPED_TRACE(std::string(language.tag));
+        EXPECT_EQ(reading::languageOfTag(language.tag), language.language);
+        const std::vector<std::string_view> voices = reading::voiceTags(language);
+        ASSERT_FALSE(voices.empty());
+        for (const std::string_view voice : voices) {
+            EXPECT_FALSE(voice.empty() || voice.find(' ') != std::string_view::npos) << voice;
+        }
+        const bool easy = language.language == Language::EasyJapanese;
+        EXPECT_EQ(language.noVoiceJapanese.empty(), easy);
+        EXPECT_EQ(language.noVoice.empty(), easy);
+    }
+    EXPECT_EQ(reading::voiceTags(reading::kLanguages[2]),
+              (std::vector<std::string_view>{"pt-BR", "pt"}));
+    EXPECT_FALSE(reading::languageOfTag(""));
+    EXPECT_FALSE(reading::languageOfTag("de"));
 }
 
 // A small table shows what a teacher's edit can get wrong, and the lookups it still serves.

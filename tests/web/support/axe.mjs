@@ -99,4 +99,18 @@ export const STATES = [
       await control(page, '色').selectOption({ label: scheme });
     },
   })),
+  // Translations under the messages, each in an element of its language; Português with the line
+  // that says the device has no voice for it, in Japanese and in Portuguese.
+  ...[['English', '通常'], ['Português', '白黒反転'], ['やさしい日本語', '黄×黒']].map(([language, scheme]) => ({
+    name: `support panel with ${language} under the messages, ${scheme}, beside the solved blackboard`,
+    steps: async (page) => {
+      await press(page, Lesson.Blackboard);
+      for (const name of SOLVE_PROBLEM_5) {
+        await press(page, name);
+      }
+      await openPanel(page);
+      await control(page, 'ことば').selectOption({ label: language });
+      await control(page, '色').selectOption({ label: scheme });
+    },
+  })),
 ];

@@ -1,5 +1,6 @@
 // Opens build/web/toushiki.html in headless Chromium from file://, with every request that is
 // not for a file refused, and collects the page's console errors.
+import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -41,9 +42,10 @@ export async function launch() {
 
 /**
  * A new page on the program. `manual` replaces the page's clock with one that the test moves;
- * `beforeLoad` runs in the page before any of the page's own script.
+ * `beforeLoad` runs in the page before any of the page's own script. `done()` checks that the
+ * page wrote no error or warning and asked for nothing over the network, and closes it.
  * @returns {Promise<{page: import('playwright-core').Page, errors: string[], refused: string[],
- *   clock: {advance(ms: number): Promise<void>}}>}
+ *   clock: {advance(ms: number): Promise<void>}, done(): Promise<void>}>}
  */
 export async function openProgram(
   browser,
@@ -91,5 +93,10 @@ export async function openProgram(
       }, ms);
     },
   };
-  return { page, context, errors, refused, clock };
+  const done = async () => {
+    assert.deepEqual(errors, [], 'console errors');
+    assert.deepEqual(refused, [], 'network requests');
+    await context.close();
+  };
+  return { page, context, errors, refused, clock, done };
 }

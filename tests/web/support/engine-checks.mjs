@@ -1,6 +1,6 @@
 // The checks every engine must pass: each screen's main path and the ended page with no page
-// error; text and pictures crisp after a resize; and a gesture that opens or closes a screen
-// pressing nothing on the screen that replaces it.
+// error; text and pictures crisp after a resize; a gesture that opens or closes a screen pressing
+// nothing on the screen that replaces it; and the support panel.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -19,6 +19,7 @@ import {
 
 const PROBLEM_1 = 'Command2';
 const PROBLEM_ONE = '＜問１＞　χ＋２＝６';
+const PROBLEM_ONE_IN_ENGLISH = 'Problem １: χ＋２＝６';
 
 // A stuck browser fails the test that waits on it, with the test's name, within this time.
 export const ENGINE_TEST_LIMIT_MS = 120000;
@@ -85,7 +86,8 @@ const centreOf = (tab, selector) => tab.evaluate((s) => {
 /**
  * The tests for one engine. `start` launches it; `only` names the groups to run: 'paths',
  * 'crisp', 'gestures' (one click or tap, one press), 'touch' (taps with touch events) and
- * 'support' (the support panel reading aloud into a recording stand-in for the device's speech).
+ * 'support' (the support panel reading aloud into a recording stand-in for the device's speech,
+ * and showing a translation).
  */
 export function engineTests(start, { only = ['paths', 'crisp', 'gestures'], deviceScales = [1] } = {}) {
   let engine;
@@ -425,6 +427,33 @@ export function engineTests(start, { only = ['paths', 'crisp', 'gestures'], devi
             ]);
           } finally {
             // The panel keeps its settings on the device, which for WebKit outlives the tab.
+            await tab.evaluate(() => localStorage.clear());
+          }
+        }));
+
+      test('ことば offers the languages, and English shows the problem\'s translation under it',
+        withTab({ beforeLoad: recordingSpeech() }, async (tab) => {
+          try {
+            const toggle = await centreOf(tab, '#support-toggle');
+            await tab.click(toggle.x, toggle.y);
+            await press(tab, Lesson.Blackboard);
+            await press(tab, PROBLEM_1);
+            // The choice a pupil makes in the list, as the list reports it.
+            const shown = await tab.evaluate(() => {
+              const select = [...document.querySelectorAll('#support label')]
+                .find((label) => label.textContent.startsWith('ことば')).querySelector('select');
+              const names = [...select.options].map((option) => option.textContent);
+              select.value = 'en';
+              select.dispatchEvent(new Event('change'));
+              const translation = document.querySelector('#support .support-message[data-name="Picture1"] .support-translation');
+              return { names, lang: translation?.lang, text: translation?.textContent };
+            });
+            assert.deepEqual(shown, {
+              names: ['日本語のみ', 'やさしい日本語', 'English', 'Português', '中文', 'Filipino', 'Tiếng Việt', 'Español'],
+              lang: 'en',
+              text: PROBLEM_ONE_IN_ENGLISH,
+            });
+          } finally {
             await tab.evaluate(() => localStorage.clear());
           }
         }));

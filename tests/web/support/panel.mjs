@@ -61,13 +61,39 @@ export function control(page, caption) {
   return page.locator('#support').getByLabel(caption, { exact: true });
 }
 
-/** The messages the panel shows, each as its lines. */
+/** The messages the panel shows, each as its Japanese lines. */
 export async function panelMessages(page) {
   return page.evaluate(() =>
     [...document.querySelectorAll('#support .support-message:not([hidden]) .support-text')].map(
-      (text) => [...text.children].map((line) => line.textContent),
+      (text) => [...text.querySelectorAll(':scope > p')].map((line) => line.textContent),
     ),
   );
+}
+
+/** The translation under each message the panel shows: its language and lines, or null. */
+export async function panelTranslations(page) {
+  return page.evaluate(() =>
+    [...document.querySelectorAll('#support .support-message:not([hidden]) .support-text')].map((text) => {
+      const translation = text.querySelector(':scope > .support-translation');
+      return translation === null
+        ? null
+        : { lang: translation.lang, lines: [...translation.children].map((line) => line.textContent) };
+    }),
+  );
+}
+
+/**
+ * A screenshot of the stage's whole pixels: the row it shares with the caption bar at a fractional
+ * scale is the caption bar's too.
+ */
+export async function stageShot(page) {
+  const clip = await page.evaluate(() => {
+    const r = document.getElementById('stage').getBoundingClientRect();
+    const x = Math.ceil(r.left);
+    const y = Math.ceil(r.top);
+    return { x, y, width: Math.floor(r.right) - x, height: Math.floor(r.bottom) - y };
+  });
+  return page.screenshot({ clip });
 }
 
 /** The core's spoken form of a line, as the page has it. */

@@ -133,6 +133,21 @@ export const Lesson = Object.freeze({
   Transposition: 'Command4',
 });
 
+/** The blackboard's buttons, by what they do; メニューに戻る is Command1 on every lesson. */
+export const Blackboard = Object.freeze({
+  Problem1: 'Command2',
+  Problem2: 'Command3',
+  Two: 'Command8',
+  Add: 'Command11',
+  Subtract: 'Command12',
+  Multiply: 'Command13',
+  BackToMenu: 'Command1',
+});
+
+/** The balance's number buttons, by the pan and the number they put on it. */
+export const balanceLeft = (n) => `Command${n + 2}`;
+export const balanceRight = (n) => `Command${n + 11}`;
+
 export const SETTLING_MS = 5000;
 export const PHASE_MS = 500;
 export const MENU_TIMER_MS = 2000;

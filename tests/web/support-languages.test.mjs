@@ -1,0 +1,254 @@
+// The support panel's ことば: a translation under each message in the language chosen, in an
+// element of that language, read aloud after the Japanese in a voice of its language, where the
+// recording stand-in for the device's speech offers a Japanese and an English voice.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+
+import { launch, openProgram } from './support/browser.mjs';
+import {
+  control,
+  openPanel,
+  panelMessages,
+  panelTranslations,
+  recordingSpeech,
+  spoken,
+  stageShot,
+  takeSpeech,
+} from './support/panel.mjs';
+import { balanceRight, Blackboard, boxText, Lesson, press } from './support/program.mjs';
+
+const LANGUAGES = [
+  ['', '日本語のみ', ''],
+  ['ja', 'やさしい日本語', 'ja'],
+  ['en', 'English', 'en'],
+  ['pt-BR', 'Português', 'pt-BR'],
+  ['zh-Hans', '中文', 'zh-Hans'],
+  ['fil', 'Filipino', 'fil'],
+  ['vi', 'Tiếng Việt', 'vi'],
+  ['es', 'Español', 'es'],
+];
+const HINT = '簡単になりません！他の方法で考えましょう！';
+const HINT_BOARD = {
+  en: ['Problem １: χ＋２＝６', 'Multiply both sides by ２.', 'The equation doesn\'t get simpler! Let\'s think of another way!'],
+  'pt-BR': ['Problema １: χ＋２＝６', 'Multiplique os dois lados por ２.', 'A equação não ficou mais simples! Vamos pensar em outro jeito!'],
+};
+const REFUSAL = '右ののかごに５個のｽｲｶは入りません';
+const REFUSAL_TRANSLATED = {
+  en: '５ more watermelons won\'t fit in the right basket.',
+  'pt-BR': 'Não cabem mais ５ melancias no cesto da direita.',
+};
+
+let browser;
+before(async () => {
+  browser = await launch();
+});
+after(async () => {
+  await browser.close();
+});
+
+const program = (options = {}) => openProgram(browser, { beforeLoad: recordingSpeech(), ...options });
+
+const choose = (page, tag) => control(page, 'ことば').selectOption(tag);
+const lines = (text) => text.split('\n').map((l) => l.trim()).filter((l) => l !== '');
+
+// Problem 1 multiplied by ２: the board hints that the equation got no simpler.
+async function hintOnBoard(page) {
+  await press(page, Lesson.Blackboard);
+  await press(page, Blackboard.Problem1);
+  await press(page, Blackboard.Two);
+  await press(page, Blackboard.Multiply);
+  assert.equal(lines(await boxText(page, 'Picture1')).at(-1), HINT);
+}
+
+// The right "５" pressed twice on the balance: the second is refused.
+async function refusalOnBalance(page) {
+  await press(page, Lesson.Balance);
+  await press(page, balanceRight(5));
+  await press(page, balanceRight(5));
+  assert.equal(await boxText(page, 'Picture14'), REFUSAL);
+}
+
+const voiced = (heard) => heard.map((u) => (u.cancel ? 'cancel' : [u.speak, u.lang, u.voice]));
+
+describe('ことば', () => {
+  test('offers 日本語のみ, やさしい日本語 and six languages, each named in itself; 日本語のみ at first, with no translation', async () => {
+    const { page, done } = await program();
+    await openPanel(page);
+    const options = await page.evaluate(() =>
+      [...document.querySelectorAll('#support option')]
+        .filter((option) => option.closest('label').textContent.startsWith('ことば'))
+        .map((option) => [option.value, option.textContent, option.lang]));
+    assert.deepEqual(options, LANGUAGES);
+    assert.equal(await control(page, 'ことば').inputValue(), '');
+    await hintOnBoard(page);
+    assert.deepEqual(await panelTranslations(page), [null]);
+    assert.equal(await page.locator('#support .support-messages [lang]').count(), 0);
+    await done();
+  });
+
+  test('a blackboard hint and a balance refusal, in English and in Português, under their Japanese', async () => {
+    const { page, done } = await program();
+    await openPanel(page);
+    for (const tag of ['en', 'pt-BR']) {
+      await choose(page, tag);
+      await hintOnBoard(page);
+      const board = lines(await boxText(page, 'Picture1'));
+      assert.deepEqual(await panelMessages(page), [board], `${tag}: the Japanese kept`);
+      // The problem, the operation and the hint; the equations are not translated.
+      assert.deepEqual(await panelTranslations(page), [{ lang: tag, lines: HINT_BOARD[tag] }]);
+      await press(page, Blackboard.BackToMenu);
+      await refusalOnBalance(page);
+      const [caption, readOut] = await panelTranslations(page);
+      assert.deepEqual(caption, { lang: tag, lines: [REFUSAL_TRANSLATED[tag]] }, `${tag}: the number as shown`);
+      assert.equal(readOut, undefined, 'the empty read-out shows no block');
+      await press(page, Blackboard.BackToMenu);
+    }
+    // A choice made with a screen shown translates it at once.
+    await refusalOnBalance(page);
+    await choose(page, 'en');
+    assert.deepEqual((await panelTranslations(page))[0].lines, [REFUSAL_TRANSLATED.en]);
+    await done();
+  });
+
+  test('やさしい日本語 has furigana on its kanji and is read in kana by the Japanese voice, without a pause at each phrase', async () => {
+    const { page, done } = await program();
+    await openPanel(page);
+    await choose(page, 'ja');
+    await control(page, '自動で読む').check();
+    await hintOnBoard(page);
+    const translation = page.locator('#support .support-translation');
+    assert.equal(await translation.getAttribute('lang'), 'ja');
+    const hint = translation.locator('p').last();
+    const bases = await hint.evaluate((p) =>
+      [...p.childNodes].map((n) => (n.nodeName === 'RUBY' ? n.firstChild.textContent : n.textContent)).join(''));
+    assert.equal(bases, '式が かんたんに なりません！ ほかの やりかたを 考えましょう！');
+    assert.deepEqual(await hint.locator('rt').allTextContents(), ['しき', 'かんが'], 'furigana without the ふりがな setting');
+    const heard = (await takeSpeech(page)).filter((u) => !u.cancel);
+    assert.deepEqual(heard.at(-1), {
+      speak: 'しきがかんたんになりません！ほかのやりかたをかんがえましょう！',
+      lang: 'ja-JP',
+      voice: 'Japanese',
+      rate: 1,
+    });
+    await done();
+  });
+});
+
+describe('reading aloud in two languages', () => {
+  test('the Japanese with the Japanese voice, then the translation with the English voice; a newer message cancels both', async () => {
+    const { page, done } = await program();
+    await openPanel(page);
+    await choose(page, 'en');
+    await control(page, '自動で読む').check();
+    await press(page, Lesson.Blackboard);
+    await takeSpeech(page);
+    await press(page, Blackboard.Problem1);
+    await press(page, Blackboard.Problem2);
+    const problem = (n, sign) => `＜問${n}＞　χ${sign}２＝６`;
+    assert.deepEqual(voiced(await takeSpeech(page)), [
+      'cancel',
+      [await spoken(page, problem('１', '＋')), 'ja-JP', 'Japanese'],
+      ['Problem 1: x+2=6', 'en-US', 'English'],
+      'cancel',
+      [await spoken(page, problem('２', '－')), 'ja-JP', 'Japanese'],
+      ['Problem 2: x\u22122=6', 'en-US', 'English'],
+    ]);
+    // A block's 読む reads all its lines, then all their translations.
+    await press(page, Blackboard.Two);
+    await press(page, Blackboard.Multiply);
+    await takeSpeech(page);
+    await page.locator('#support .support-read').first().click();
+    const board = lines(await boxText(page, 'Picture1'));
+    assert.deepEqual(voiced(await takeSpeech(page)), [
+      'cancel',
+      ...(await Promise.all(board.map(async (line) => [await spoken(page, line), 'ja-JP', 'Japanese']))),
+      ['Problem 2: x\u22122=6', 'en-US', 'English'],
+      ['Multiply both sides by 2.', 'en-US', 'English'],
+      ['The equation doesn\'t get simpler! Let\'s think of another way!', 'en-US', 'English'],
+    ]);
+    await done();
+  });
+
+  test('a language the device has no voice for: one line says so in Japanese and in that language, and only the Japanese is read', async () => {
+    const { page, done } = await program();
+    await openPanel(page);
+    const note = page.locator('#support .support-no-translation-voice');
+    assert.equal(await note.isVisible(), false, '日本語のみ');
+    await choose(page, 'pt-BR');
+    assert.equal(await note.isVisible(), true);
+    assert.equal(await note.evaluate((p) => p.firstChild.textContent),
+      'この端末にはポルトガル語の音声がないため、日本語だけを読みます。');
+    assert.deepEqual(await note.locator('[lang]').evaluate((span) => [span.lang, span.textContent]),
+      ['pt-BR', 'Este aparelho não tem voz em português, então só o japonês é lido em voz alta.']);
+    await control(page, '自動で読む').check();
+    await refusalOnBalance(page);
+    assert.deepEqual((await panelTranslations(page))[0].lines, [REFUSAL_TRANSLATED['pt-BR']], 'shown all the same');
+    const heard = (await takeSpeech(page)).filter((u) => !u.cancel);
+    assert.ok(heard.every((u) => u.lang === 'ja-JP' && u.voice === 'Japanese'), 'the Japanese alone');
+    assert.equal(heard.at(-1).speak, await spoken(page, REFUSAL));
+    for (const [tag, shown] of [['en', false], ['ja', false], ['vi', true], ['', false]]) {
+      await choose(page, tag);
+      assert.equal(await note.isVisible(), shown, tag);
+    }
+    await done();
+  });
+});
+
+describe('the choice kept', () => {
+  test('over a reload; 日本語のみ again shows and reads the Japanese alone, as before any choice', async () => {
+    const { page, done } = await program();
+    await openPanel(page);
+    await control(page, '自動で読む').check();
+    await hintOnBoard(page);
+    const before = await page.locator('#support .support-messages').innerHTML();
+    await choose(page, 'zh-Hans');
+    await page.reload();
+    await page.evaluate(() => window.toushiki.ready);
+    assert.equal(await control(page, 'ことば').inputValue(), 'zh-Hans');
+    await hintOnBoard(page);
+    assert.deepEqual(await panelTranslations(page), [{
+      lang: 'zh-Hans',
+      lines: ['第１题：χ＋２＝６', '两边同时乘２。', '方程没有变简单！想想别的方法吧！'],
+    }]);
+    await choose(page, '');
+    assert.equal(await page.locator('#support .support-messages').innerHTML(), before);
+    await takeSpeech(page);
+    await page.locator('#support .support-read').first().click();
+    const heard = (await takeSpeech(page)).filter((u) => !u.cancel);
+    assert.ok(heard.length > 0 && heard.every((u) => u.lang === 'ja-JP'), 'the Japanese alone');
+    await page.reload();
+    await page.evaluate(() => window.toushiki.ready);
+    assert.equal(await control(page, 'ことば').inputValue(), '');
+    await done();
+  });
+
+  test('a kept tag that names no language is 日本語のみ', async () => {
+    const { page, done } = await program({
+      beforeLoad: recordingSpeech(undefined, 'localStorage.setItem("toushiki.support", JSON.stringify({open: true, language: "de"}));'),
+    });
+    assert.equal(await control(page, 'ことば').inputValue(), '');
+    await hintOnBoard(page);
+    assert.deepEqual(await panelTranslations(page), [null]);
+    await done();
+  });
+});
+
+describe('the stage', () => {
+  test('does not change by a pixel with a translation beside it', async () => {
+    const { page, done } = await program();
+    await openPanel(page);
+    await hintOnBoard(page);
+    // The focus on the choice, where choosing leaves it, and no pointer over the stage.
+    await control(page, 'ことば').focus();
+    await page.mouse.move(0, 0);
+    const frame = () => page.evaluate(() => document.getElementById('frame').style.transform);
+    const japanese = { shot: await stageShot(page), frame: await frame() };
+    for (const tag of ['en', 'zh-Hans', 'ja']) {
+      await choose(page, tag);
+      await page.mouse.move(0, 0);
+      assert.equal(await frame(), japanese.frame, tag);
+      assert.ok((await stageShot(page)).equals(japanese.shot), `${tag}: the stage's pixels`);
+    }
+    await done();
+  });
+});
