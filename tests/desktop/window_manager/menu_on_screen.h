@@ -10,6 +10,10 @@ namespace xdesktop {
 
 // How long the built program may take to show a window.
 inline constexpr std::chrono::seconds kStartTimeout{20};
+// How long the window manager may take to act on a request: activate, raise, restore. Generous,
+// since the tests run beside others on a loaded machine; a wait ends as soon as the window
+// manager has acted.
+inline constexpr int kWindowManagerTimeoutMs = 10000;
 
 // The built program with its menu on screen.
 struct MenuOnScreen {

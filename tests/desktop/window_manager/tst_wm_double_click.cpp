@@ -13,7 +13,7 @@ Q_DECLARE_METATYPE(core::Lesson)
 namespace {
 
 using xdesktop::kStartTimeout;
-constexpr int kWindowManagerTimeoutMs = 3000;
+using xdesktop::kWindowManagerTimeoutMs;
 // Within the double-click interval, and long enough for the opened window to be on screen
 // under the pointer when the second click comes.
 constexpr auto kDoubleClickGap = 250ms;

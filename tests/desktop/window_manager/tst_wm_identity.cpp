@@ -10,7 +10,7 @@
 namespace {
 
 using xdesktop::kStartTimeout;
-constexpr int kWindowManagerTimeoutMs = 3000;
+using xdesktop::kWindowManagerTimeoutMs;
 
 // _NET_WM_ICON: one picture after another, each its width, its height and its pixels.
 std::map<int, QImage> icons(const QList<quint32>& numbers) {

@@ -7,7 +7,7 @@
 namespace {
 
 using xdesktop::kStartTimeout;
-constexpr int kWindowManagerTimeoutMs = 3000;
+using xdesktop::kWindowManagerTimeoutMs;
 // Far enough to uncover the menu's buttons.
 constexpr QPoint kAside{330, 60};
 
