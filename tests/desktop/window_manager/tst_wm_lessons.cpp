@@ -27,6 +27,18 @@ bool above(xdesktop::Window upper, xdesktop::Window lower) {
 
 using Started = xdesktop::MenuOnScreen;
 
+// Whether the window is active and still is a moment later. Asked to activate the menu, or
+// clicked on it, the window manager may give the menu the keyboard for a moment before the
+// program hands it back to the lesson; one look could fall before that moment.
+constexpr int kSteadyMs = 300;
+bool staysActive(xdesktop::Window window) {
+    if (xdesktop::activeWindow() != window) {
+        return false;
+    }
+    QTest::qWait(kSteadyMs);
+    return xdesktop::activeWindow() == window;
+}
+
 }  // namespace
 
 // Each lesson is the menu's modal child to the window manager: placed over the menu, kept
@@ -58,7 +70,7 @@ class LessonsTest : public QObject {
         // and hands the keyboard to the lesson.
         xdesktop::run(QStringLiteral("wmctrl"),
                       {QStringLiteral("-i"), QStringLiteral("-a"), QString::number(started.menu)});
-        QTRY_COMPARE_WITH_TIMEOUT(xdesktop::activeWindow(), lesson, kWindowManagerTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(staysActive(lesson), kWindowManagerTimeoutMs);
         QVERIFY(above(lesson, started.menu));
 
         // Moved aside, the lesson uncovers the menu, which still takes no input: a click on
@@ -66,7 +78,7 @@ class LessonsTest : public QObject {
         const QRect menuArea = xdesktop::clientRect(started.menu);
         QVERIFY(xdesktop::moveClientTo(lesson, menuArea.topLeft() + kAside));
         xdesktop::click(started.menu, started.menuLayout.centre("Command3"));
-        QTRY_COMPARE_WITH_TIMEOUT(xdesktop::activeWindow(), lesson, kWindowManagerTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(staysActive(lesson), kWindowManagerTimeoutMs);
         xdesktop::settled(xdesktop::clientRect(lesson));
         QVERIFY(started.program.running());
         QVERIFY(xdesktop::shown(title));
