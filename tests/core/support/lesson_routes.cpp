@@ -33,7 +33,8 @@ class Visit {
         core::Form& form = session_.screen();
         form.click(button);
         settle(form, clock_);
-        where_ += " " + std::string(button);
+        where_ += ' ';
+        where_ += button;
         seen_(form, where_);
     }
 
