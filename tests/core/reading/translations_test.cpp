@@ -112,6 +112,9 @@ TEST(Translations, EachLanguageHasItsTagVoicesAndWordsForNoVoice) {
     }
     EXPECT_EQ(reading::voiceTags(reading::kLanguages[2]),
               (std::vector<std::string_view>{"pt-BR", "pt"}));
+    EXPECT_EQ(reading::voiceTags(reading::kJapanese.voices),
+              (std::vector<std::string_view>{"ja-JP", "ja"}));
+    EXPECT_FALSE(reading::kJapanese.noVoice.empty());
     EXPECT_FALSE(reading::languageOfTag(""));
     EXPECT_FALSE(reading::languageOfTag("de"));
 }
