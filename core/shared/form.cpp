@@ -95,7 +95,8 @@ void Form::groupMessages() {
     // message at two places would be split: the panel would show a message in pieces, or one
     // block over another's. Such a layout is refused.
     std::vector<int> orders;
-    for (const auto& [role, box] : parts) {
+    for (const auto& [part, box] : parts) {
+        const MessageRole* role = part;  // a name that a lambda can capture
         if (messageBoxes_.empty() || messageBoxes_.back().key != role->key) {
             const bool orderTaken =
                 std::find(orders.begin(), orders.end(), role->order) != orders.end();
