@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,6 +55,11 @@ core::Clock::Ticks ticksOf(double ms) {
     return core::Clock::Ticks(static_cast<long long>(ms * kNanosecondsPerMillisecond));
 }
 
+// The records the page reads. Each is a plain struct that embind turns into a plain object with
+// the same fields (value_object, registered at the end of this file), and every array in them
+// is a plain JS array (arrayOf): src/wire.js writes each record down field by field, and
+// tests/web/wire.test.mjs holds the two to each other.
+
 // A control's font as the page sets it: the face by its number in Face, and the size it is
 // drawn at in pixels besides its points.
 struct PageFont {
@@ -63,28 +69,175 @@ struct PageFont {
     bool bold = false;
 };
 
+// A control, [kind, index]: its ControlKind's number and its index among the controls of that
+// kind.
+struct PageRef {
+    int kind = 0;
+    int index = 0;
+};
+
+struct ButtonDescription {
+    std::string name;
+    std::string caption;
+    val lines = val::array();
+    core::Twips place;
+    PageFont font;
+};
+
+// `bordered`: a label has a single one-pixel border or none.
+struct LabelDescription {
+    std::string name;
+    std::string caption;
+    val lines = val::array();
+    core::Twips place;
+    PageFont font;
+    core::Rgb back = 0;
+    core::Rgb fore = 0;
+    bool bordered = false;
+};
+
+// `borderStyle`: a box's border, by its number in Border.
+struct BoxDescription {
+    std::string name;
+    core::Twips place;
+    PageFont font;
+    core::Rgb back = 0;
+    int borderStyle = 0;
+    int innerWidth = 0;
+    int innerHeight = 0;
+    bool announced = false;
+};
+
+// `borderColour`: a shape's border is always drawn, `borderWidth` pixels wide.
+struct ShapeDescription {
+    std::string name;
+    core::Twips place;
+    bool rounded = false;
+    core::Rgb fill = 0;
+    core::Rgb borderColour = 0;
+    int borderWidth = 0;
+};
+
+struct GroupDescription {
+    val members = val::array();
+    val namedBy = val::array();
+};
+
+struct Description {
+    std::string caption;
+    core::Rgb back = 0;
+    val buttons = val::array();
+    val labels = val::array();
+    val boxes = val::array();
+    val shapes = val::array();
+    val stacking = val::object();
+    val tabOrder = val::array();
+    PageRef focusAtOpen;
+    int cancelButton = -1;
+    val timers = val::array();
+    val groups = val::array();
+};
+
+struct TextRun {
+    std::string text;
+    int x = 0;
+    int y = 0;
+    core::Rgb rgb = 0;
+    int pixels = 0;
+    bool bold = false;
+    int row = 0;
+};
+
+struct BoxState {
+    int picture = 0;
+    std::string text;
+    val runs = val::array();
+};
+
+struct ScreenContents {
+    double screen = 0;
+    val boxes = val::array();
+    val messages = val::array();
+};
+
+struct Phase {
+    int shown = 0;
+    double due = 0;
+};
+
+struct ChangeList {
+    val opened = val::array();
+    val closed = val::array();
+    val contents = val::array();
+    double nextDue = 0;
+    val phase = val::null();
+    bool ended = false;
+};
+
+struct Words {
+    std::string text;
+    std::string spoken;
+    val furigana = val::array();
+};
+
+struct MessageLine {
+    std::string text;
+    std::string spoken;
+    val furigana = val::array();
+    val translation = val::null();
+};
+
+struct Message {
+    std::string key;
+    val lines = val::array();
+};
+
+struct Language {
+    std::string tag;
+    std::string name;
+    val voices = val::array();
+    std::string noVoiceJapanese;
+    std::string noVoice;
+};
+
+struct SnapshotBox {
+    std::string name;
+    std::string text;
+    int picture = 0;
+};
+
+struct SnapshotScreen {
+    double id = 0;
+    std::string caption;
+    val boxes = val::array();
+};
+
+struct PictureSize {
+    int width = 0;
+    int height = 0;
+};
+
 PageFont fontOf(const core::FontSpec& font) {
     return {static_cast<int>(font.face), font.points, core::pointsToPixels(font.points), font.bold};
 }
 
-// A JS array of the items, each as `of` gives it.
+// A JS array of the items, each as `of` gives it; without `of`, each as embind converts it.
 template <class Items, class Of>
 val arrayOf(const Items& items, Of of) {
     val out = val::array();
     for (const auto& item : items) {
-        out.call<void>("push", of(item));
+        out.call<void>("push", val(of(item)));
     }
     return out;
 }
 
-val linesOf(const std::vector<std::string>& lines) {
-    return arrayOf(lines, [](const std::string& line) { return val(line); });
+template <class Items>
+val arrayOf(const Items& items) {
+    return arrayOf(items, [](const auto& item) { return item; });
 }
 
-val refOf(const core::ControlRef& ref) {
-    val out = val::array();
-    out.call<void>("push", static_cast<int>(ref.kind), ref.index);
-    return out;
+PageRef refOf(const core::ControlRef& ref) {
+    return {static_cast<int>(ref.kind), ref.index};
 }
 
 val refsOf(const std::vector<core::ControlRef>& refs) {
@@ -96,58 +249,65 @@ double millisecondsOf(core::Clock::Ticks ticks) {
 }
 
 val idsOf(const std::vector<core::ScreenId>& ids) {
-    return arrayOf(ids, [](core::ScreenId id) { return val(static_cast<double>(id)); });
+    return arrayOf(ids, [](core::ScreenId id) { return static_cast<double>(id); });
 }
 
-// A piece of a text, {base, reading}, with the reading of its kanji in hiragana and "" for a
-// piece without kanji.
-val segmentOf(const reading::RubySegment& segment) {
-    val out = val::object();
-    out.set("base", segment.base);
-    out.set("reading", segment.reading);
-    return out;
+// A text as the support panel shows and reads it.
+Words wordsOf(const reading::Words& words) {
+    return {words.text, words.spoken, arrayOf(words.furigana)};
 }
 
-// A text as the support panel shows and reads it: {text, spoken, furigana}.
-val wordsOf(const reading::Words& words) {
-    val out = val::object();
-    out.set("text", words.text);
-    out.set("spoken", words.spoken);
-    out.set("furigana", arrayOf(words.furigana, segmentOf));
-    return out;
+MessageLine lineOf(const reading::Line& line) {
+    return {line.text, line.spoken, arrayOf(line.furigana),
+            line.translation ? val(wordsOf(*line.translation)) : val::null()};
 }
 
-// A line of a message: {text, spoken, furigana, translation: {text, spoken, furigana} | null}.
-val lineOf(const reading::Line& line) {
-    val out = wordsOf(line);
-    out.set("translation", line.translation ? wordsOf(*line.translation) : val::null());
-    return out;
+Message messageOf(const reading::Message& message) {
+    return {message.key, arrayOf(message.lines, lineOf)};
 }
 
-val messageOf(const reading::Message& message) {
-    val out = val::object();
-    out.set("key", message.key);
-    out.set("lines", arrayOf(message.lines, lineOf));
-    return out;
+ButtonDescription buttonOf(const core::Button& b) {
+    return {b.name, std::string(b.caption), arrayOf(core::buttonLines(b, core::textMetrics())),
+            b.place, fontOf(b.font)};
 }
 
-val messageChangeOf(const core::MessageChange& message) {
-    val out = val::object();
-    out.set("key", message.key);
-    out.set("firstNew", message.firstNew);
-    return out;
+LabelDescription labelOf(const core::Label& l) {
+    return {l.name,       std::string(l.caption), arrayOf(core::labelLines(l, core::textMetrics())),
+            l.place,      fontOf(l.style.font),   l.style.back,
+            l.style.fore, l.style.border};
 }
 
-// The groups screen readers meet: [{members: [ref], namedBy: [ref]}].
-val groupsOf(const core::Form& form) {
-    val out = val::array();
-    for (const core::ControlGroup& group : form.groups()) {
-        val item = val::object();
-        item.set("members", refsOf(group.members));
-        item.set("namedBy", refsOf(group.namedBy));
-        out.call<void>("push", item);
-    }
-    return out;
+BoxDescription boxOf(const core::Box& b) {
+    return {b.name(),
+            b.place(),
+            fontOf(b.style().font),
+            b.style().back,
+            static_cast<int>(b.style().border),
+            b.innerWidthTwips(),
+            b.innerHeightTwips(),
+            b.role().announced};
+}
+
+ShapeDescription shapeOf(const core::Shape& s) {
+    return {s.name,       s.place,        s.style.kind == core::ShapeKind::RoundedRectangle,
+            s.style.fill, s.style.border, s.style.borderWidth};
+}
+
+// The groups screen readers meet.
+GroupDescription groupOf(const core::ControlGroup& group) {
+    return {refsOf(group.members), refsOf(group.namedBy)};
+}
+
+TextRun runOf(const core::TextRun& run) {
+    return {run.text, run.x, run.y, run.rgb, core::pointsToPixels(run.points), run.bold, run.row()};
+}
+
+ScreenContents contentsOf(const core::ScreenContents& screen) {
+    return {static_cast<double>(screen.screen), arrayOf(screen.boxes), arrayOf(screen.messages)};
+}
+
+SnapshotBox snapshotOf(const core::Box& b) {
+    return {b.name(), b.allText(), static_cast<int>(b.picture())};
 }
 
 }  // namespace
@@ -169,60 +329,6 @@ class Program final {
             return val::null();
         }
         const core::Form& form = *open;
-        val out = val::object();
-        out.set("caption", std::string(form.caption()));
-        out.set("back", form.back());
-        val buttons = val::array();
-        for (const core::Button& b : form.buttons()) {
-            val item = val::object();
-            item.set("name", b.name);
-            item.set("caption", std::string(b.caption));
-            item.set("lines", linesOf(core::buttonLines(b, core::textMetrics())));
-            item.set("place", b.place);
-            item.set("font", fontOf(b.font));
-            buttons.call<void>("push", item);
-        }
-        out.set("buttons", buttons);
-        val labels = val::array();
-        for (const core::Label& l : form.labels()) {
-            val item = val::object();
-            item.set("name", l.name);
-            item.set("caption", std::string(l.caption));
-            item.set("lines", linesOf(core::labelLines(l, core::textMetrics())));
-            item.set("place", l.place);
-            item.set("font", fontOf(l.style.font));
-            item.set("back", l.style.back);
-            item.set("fore", l.style.fore);
-            item.set("border", l.style.border);
-            labels.call<void>("push", item);
-        }
-        out.set("labels", labels);
-        val boxes = val::array();
-        for (const core::Box& b : form.boxes()) {
-            val item = val::object();
-            item.set("name", b.name());
-            item.set("place", b.place());
-            item.set("font", fontOf(b.style().font));
-            item.set("back", b.style().back);
-            item.set("border", static_cast<int>(b.style().border));
-            item.set("innerWidth", b.innerWidthTwips());
-            item.set("innerHeight", b.innerHeightTwips());
-            item.set("announced", b.role().announced);
-            boxes.call<void>("push", item);
-        }
-        out.set("boxes", boxes);
-        val shapes = val::array();
-        for (const core::Shape& s : form.shapes()) {
-            val item = val::object();
-            item.set("name", s.name);
-            item.set("place", s.place);
-            item.set("rounded", s.style.kind == core::ShapeKind::RoundedRectangle);
-            item.set("fill", s.style.fill);
-            item.set("border", s.style.border);
-            item.set("borderWidth", s.style.borderWidth);
-            shapes.call<void>("push", item);
-        }
-        out.set("shapes", shapes);
         // Stacking per container, topmost first: the window, then each box.
         val stacking = val::object();
         stacking.set(core::kOnWindow, refsOf(form.stackingTopFirst(core::kOnWindow)));
@@ -233,20 +339,12 @@ class Program final {
                 stacking.set(container, refsOf(inside));
             }
         }
-        out.set("stacking", stacking);
-        out.set("tabOrder", refsOf(form.tabOrder()));
-        out.set("focusAtOpen", refOf(form.focusAtOpen()));
-        out.set("cancelButton", form.cancelButton() ? *form.cancelButton() : -1);
-        val timers = val::array();
-        for (const core::TimerModel& t : form.timers()) {
-            val item = val::object();
-            item.set("name", t.name);
-            item.set("intervalMs", t.intervalMs);
-            timers.call<void>("push", item);
-        }
-        out.set("timers", timers);
-        out.set("groups", groupsOf(form));
-        return out;
+        return val(Description{std::string(form.caption()), form.back(),
+                               arrayOf(form.buttons(), buttonOf), arrayOf(form.labels(), labelOf),
+                               arrayOf(form.boxes(), boxOf), arrayOf(form.shapes(), shapeOf),
+                               stacking, refsOf(form.tabOrder()), refOf(form.focusAtOpen()),
+                               form.cancelButton() ? *form.cancelButton() : -1,
+                               arrayOf(form.timers()), arrayOf(form.groups(), groupOf)});
     }
 
     // What a box shows: its picture and its runs of text, with the text line by line; null for
@@ -257,23 +355,7 @@ class Program final {
             return val::null();
         }
         const core::Box& b = form->boxes()[static_cast<std::size_t>(box)];
-        val out = val::object();
-        out.set("picture", static_cast<int>(b.picture()));
-        out.set("text", b.allText());
-        val runs = val::array();
-        for (const core::TextRun& run : b.runs()) {
-            val item = val::object();
-            item.set("text", run.text);
-            item.set("x", run.x);
-            item.set("y", run.y);
-            item.set("rgb", run.rgb);
-            item.set("pixels", core::pointsToPixels(run.points));
-            item.set("bold", run.bold);
-            item.set("row", run.row());
-            runs.call<void>("push", item);
-        }
-        out.set("runs", runs);
-        return out;
+        return val(BoxState{static_cast<int>(b.picture()), b.allText(), arrayOf(b.runs(), runOf)});
     }
 
     // The screen's messages in reading order, [{key, lines: [{text, spoken, furigana,
@@ -309,60 +391,28 @@ class Program final {
     // [{screen, boxes: [box index], messages: [{key, firstNew}]}], nextDue, phase: {shown, due}
     // or null, ended}. nextDue and phase.due are in the page's milliseconds; nextDue is Infinity
     // while no phases play.
-    val changes() {
+    ChangeList changes() {
         const core::Changes changes = std::exchange(changes_, {});
-        val out = val::object();
-        out.set("opened", idsOf(changes.opened));
-        out.set("closed", idsOf(changes.closed));
-        val contents = val::array();
-        for (const core::ScreenContents& screen : changes.contents) {
-            val item = val::object();
-            item.set("screen", static_cast<double>(screen.screen));
-            val boxes = val::array();
-            for (const int box : screen.boxes) {
-                boxes.call<void>("push", box);
-            }
-            item.set("boxes", boxes);
-            item.set("messages", arrayOf(screen.messages, messageChangeOf));
-            contents.call<void>("push", item);
-        }
-        out.set("contents", contents);
         const auto nextDue = session_.nextDue();
-        out.set("nextDue",
-                nextDue ? millisecondsOf(*nextDue) : std::numeric_limits<double>::infinity());
         const auto shownDue = session_.shownDue();
-        if (shownDue) {
-            val phase = val::object();
-            phase.set("shown", session_.shownPhase());
-            phase.set("due", millisecondsOf(*shownDue));
-            out.set("phase", phase);
-        } else {
-            out.set("phase", val::null());
-        }
-        out.set("ended", changes.ended);
-        return out;
+        return {
+            idsOf(changes.opened),
+            idsOf(changes.closed),
+            arrayOf(changes.contents, contentsOf),
+            nextDue ? millisecondsOf(*nextDue) : std::numeric_limits<double>::infinity(),
+            shownDue ? val(Phase{session_.shownPhase(), millisecondsOf(*shownDue)}) : val::null(),
+            changes.ended};
     }
 
     // The open screens as the core holds them, for checking the page against.
     val snapshot() const {
-        val out = val::array();
-        for (int level = 0; level < session_.levels(); ++level) {
+        std::vector<int> levels(static_cast<std::size_t>(session_.levels()));
+        std::iota(levels.begin(), levels.end(), 0);
+        return arrayOf(levels, [this](int level) {
             const core::Form& form = session_.screen(level);
-            val item = val::object();
-            item.set("id", static_cast<double>(session_.idAt(level)));
-            item.set("caption", std::string(form.caption()));
-            val boxes = val::array();
-            for (const core::Box& b : form.boxes()) {
-                val box = val::object();
-                box.set("name", b.name());
-                box.set("text", b.allText());
-                box.set("picture", static_cast<int>(b.picture()));
-                boxes.call<void>("push", box);
-            }
-            item.set("boxes", boxes);
-            out.call<void>("push", item);
-        }
-        return out;
+            return SnapshotScreen{static_cast<double>(session_.idAt(level)),
+                                  std::string(form.caption()), arrayOf(form.boxes(), snapshotOf)};
+        });
     }
 
   private:
@@ -373,12 +423,9 @@ class Program final {
     core::Changes changes_;
 };
 
-val pictureSize(int picture) {
+PictureSize pictureSize(int picture) {
     const core::PixelBuffer& pixels = pictures::pixels(static_cast<core::Picture>(picture));
-    val out = val::object();
-    out.set("width", pixels.width());
-    out.set("height", pixels.height());
-    return out;
+    return {pixels.width(), pixels.height()};
 }
 
 // The picture's pixels as 0xAARRGGBB words, row by row; a view into the program's memory,
@@ -413,14 +460,10 @@ std::string spokenForm(const std::string& text) {
 // name, voices: [tag], noVoiceJapanese, noVoice}].
 val languages() {
     return arrayOf(reading::kLanguages, [](const reading::LanguageName& language) {
-        val out = val::object();
-        out.set("tag", std::string(language.tag));
-        out.set("name", std::string(language.name));
-        out.set("voices", arrayOf(reading::voiceTags(language),
-                                  [](std::string_view tag) { return val(std::string(tag)); }));
-        out.set("noVoiceJapanese", std::string(language.noVoiceJapanese));
-        out.set("noVoice", std::string(language.noVoice));
-        return out;
+        return Language{std::string(language.tag), std::string(language.name),
+                        arrayOf(reading::voiceTags(language),
+                                [](std::string_view tag) { return std::string(tag); }),
+                        std::string(language.noVoiceJapanese), std::string(language.noVoice)};
     });
 }
 
@@ -459,16 +502,136 @@ EMSCRIPTEN_BINDINGS(toushiki_values) {
     emscripten::constant("clientWidthPixels", core::toPixels(core::kClientWidthTwips));
     emscripten::constant("clientHeightPixels", core::toPixels(core::kClientHeightTwips));
     emscripten::constant("cornerRadiusShare", core::kCornerRadiusShare);
-    emscripten::value_object<core::Twips>("Twips")
+}
+
+// The records, field by field in the order src/wire.js writes them down.
+EMSCRIPTEN_BINDINGS(toushiki_records) {
+    using emscripten::value_array;
+    using emscripten::value_object;
+    using namespace web;
+    value_object<core::Twips>("Place")
         .field("left", &core::Twips::left)
         .field("top", &core::Twips::top)
         .field("width", &core::Twips::width)
         .field("height", &core::Twips::height);
-    emscripten::value_object<web::PageFont>("Font")
-        .field("face", &web::PageFont::face)
-        .field("points", &web::PageFont::points)
-        .field("pixels", &web::PageFont::pixels)
-        .field("bold", &web::PageFont::bold);
+    value_object<PageFont>("Font")
+        .field("face", &PageFont::face)
+        .field("points", &PageFont::points)
+        .field("pixels", &PageFont::pixels)
+        .field("bold", &PageFont::bold);
+    value_array<PageRef>("ControlRef").element(&PageRef::kind).element(&PageRef::index);
+    value_object<ButtonDescription>("ButtonDescription")
+        .field("name", &ButtonDescription::name)
+        .field("caption", &ButtonDescription::caption)
+        .field("lines", &ButtonDescription::lines)
+        .field("place", &ButtonDescription::place)
+        .field("font", &ButtonDescription::font);
+    value_object<LabelDescription>("LabelDescription")
+        .field("name", &LabelDescription::name)
+        .field("caption", &LabelDescription::caption)
+        .field("lines", &LabelDescription::lines)
+        .field("place", &LabelDescription::place)
+        .field("font", &LabelDescription::font)
+        .field("back", &LabelDescription::back)
+        .field("fore", &LabelDescription::fore)
+        .field("bordered", &LabelDescription::bordered);
+    value_object<BoxDescription>("BoxDescription")
+        .field("name", &BoxDescription::name)
+        .field("place", &BoxDescription::place)
+        .field("font", &BoxDescription::font)
+        .field("back", &BoxDescription::back)
+        .field("borderStyle", &BoxDescription::borderStyle)
+        .field("innerWidth", &BoxDescription::innerWidth)
+        .field("innerHeight", &BoxDescription::innerHeight)
+        .field("announced", &BoxDescription::announced);
+    value_object<ShapeDescription>("ShapeDescription")
+        .field("name", &ShapeDescription::name)
+        .field("place", &ShapeDescription::place)
+        .field("rounded", &ShapeDescription::rounded)
+        .field("fill", &ShapeDescription::fill)
+        .field("borderColour", &ShapeDescription::borderColour)
+        .field("borderWidth", &ShapeDescription::borderWidth);
+    value_object<core::TimerModel>("TimerDescription")
+        .field("name", &core::TimerModel::name)
+        .field("intervalMs", &core::TimerModel::intervalMs);
+    value_object<GroupDescription>("GroupDescription")
+        .field("members", &GroupDescription::members)
+        .field("namedBy", &GroupDescription::namedBy);
+    value_object<Description>("Description")
+        .field("caption", &Description::caption)
+        .field("back", &Description::back)
+        .field("buttons", &Description::buttons)
+        .field("labels", &Description::labels)
+        .field("boxes", &Description::boxes)
+        .field("shapes", &Description::shapes)
+        .field("stacking", &Description::stacking)
+        .field("tabOrder", &Description::tabOrder)
+        .field("focusAtOpen", &Description::focusAtOpen)
+        .field("cancelButton", &Description::cancelButton)
+        .field("timers", &Description::timers)
+        .field("groups", &Description::groups);
+    value_object<TextRun>("TextRun")
+        .field("text", &TextRun::text)
+        .field("x", &TextRun::x)
+        .field("y", &TextRun::y)
+        .field("rgb", &TextRun::rgb)
+        .field("pixels", &TextRun::pixels)
+        .field("bold", &TextRun::bold)
+        .field("row", &TextRun::row);
+    value_object<BoxState>("BoxState")
+        .field("picture", &BoxState::picture)
+        .field("text", &BoxState::text)
+        .field("runs", &BoxState::runs);
+    value_object<core::MessageChange>("MessageChange")
+        .field("key", &core::MessageChange::key)
+        .field("firstNew", &core::MessageChange::firstNew);
+    value_object<ScreenContents>("ScreenContents")
+        .field("screen", &ScreenContents::screen)
+        .field("boxes", &ScreenContents::boxes)
+        .field("messages", &ScreenContents::messages);
+    value_object<Phase>("Phase").field("shown", &Phase::shown).field("due", &Phase::due);
+    value_object<ChangeList>("ChangeList")
+        .field("opened", &ChangeList::opened)
+        .field("closed", &ChangeList::closed)
+        .field("contents", &ChangeList::contents)
+        .field("nextDue", &ChangeList::nextDue)
+        .field("phase", &ChangeList::phase)
+        .field("ended", &ChangeList::ended);
+    value_object<reading::RubySegment>("FuriganaPiece")
+        .field("base", &reading::RubySegment::base)
+        .field("reading", &reading::RubySegment::reading);
+    value_object<Words>("Words")
+        .field("text", &Words::text)
+        .field("spoken", &Words::spoken)
+        .field("furigana", &Words::furigana);
+    value_object<MessageLine>("MessageLine")
+        .field("text", &MessageLine::text)
+        .field("spoken", &MessageLine::spoken)
+        .field("furigana", &MessageLine::furigana)
+        .field("translation", &MessageLine::translation);
+    value_object<Message>("Message").field("key", &Message::key).field("lines", &Message::lines);
+    value_object<Language>("Language")
+        .field("tag", &Language::tag)
+        .field("name", &Language::name)
+        .field("voices", &Language::voices)
+        .field("noVoiceJapanese", &Language::noVoiceJapanese)
+        .field("noVoice", &Language::noVoice);
+    value_object<SnapshotBox>("SnapshotBox")
+        .field("name", &SnapshotBox::name)
+        .field("text", &SnapshotBox::text)
+        .field("picture", &SnapshotBox::picture);
+    value_object<SnapshotScreen>("SnapshotScreen")
+        .field("id", &SnapshotScreen::id)
+        .field("caption", &SnapshotScreen::caption)
+        .field("boxes", &SnapshotScreen::boxes);
+    value_object<PictureSize>("PictureSize")
+        .field("width", &PictureSize::width)
+        .field("height", &PictureSize::height);
+    value_object<pictures::Area>("Area")
+        .field("left", &pictures::Area::left)
+        .field("top", &pictures::Area::top)
+        .field("width", &pictures::Area::width)
+        .field("height", &pictures::Area::height);
 }
 
 EMSCRIPTEN_BINDINGS(toushiki) {
@@ -488,11 +651,6 @@ EMSCRIPTEN_BINDINGS(toushiki) {
     emscripten::function("picturePixels", &web::picturePixels);
     emscripten::function("pictureCount", &web::pictureCount);
     emscripten::function("iconPicture", &web::iconPicture);
-    emscripten::value_object<pictures::Area>("Area")
-        .field("left", &pictures::Area::left)
-        .field("top", &pictures::Area::top)
-        .field("width", &pictures::Area::width)
-        .field("height", &pictures::Area::height);
     emscripten::function("iconArea", &pictures::iconArea);
     emscripten::constant("iconCornerShare", pictures::kIconCornerShare);
     emscripten::function("memoryBytes", &web::memoryBytes);

@@ -45,10 +45,14 @@ inline constexpr std::array<ModeRow, kModeCount> kModes{{
 }};
 // clang-format on
 
-// The left "１" in the add mode answers with its own spelling of the add mode's start text.
+// The left "１" in the add mode answers with its own spelling of the add mode's start text, an
+// ASCII space before 「とする。」: the described text, kept on purpose.
 inline constexpr core::Text kAddLeftOneSuccess = "何ものせてない状態を　ａ＝ｂ とする。";
 
 // Refusal messages of the number buttons, one row per button, one column per mode.
+// Two of them are odd on purpose: they are the texts as the lesson was described, and pupils and
+// teachers compare the screen with it. The left "９" in the add mode writes an ASCII "9", and the
+// right "２" to "９" in the add mode write 「右ののかごに」. Do not correct them.
 inline constexpr core::Text kNeverRefused{};
 
 struct RefusalRow {

@@ -56,7 +56,9 @@ constexpr ScriptRow nothingWritten(std::int16_t problem, Step step, Route route)
 
 // One row per line, columns in this order: problem, step, route, operand, gap before the
 // equation, equation left and right texts, result line, verdict, trailing empty lines and the
-// route a successful first step chooses. No two rows of a table match the same press.
+// route a successful first step chooses. No two rows of a table match the same press. The
+// equation's right side begins with an ASCII "=", where the posed and result lines have the
+// full-width "＝": the described texts, kept on purpose.
 // clang-format off
 // 両辺にたす
 constexpr std::array kAddRows{
@@ -150,6 +152,8 @@ constexpr std::array kDivideRows{
 constexpr std::array<std::span<const ScriptRow>, kOperationCount> kTables{
     kAddRows, kSubtractRows, kMultiplyRows, kDivideRows};
 
+// The headers end with an ASCII space before the operand, and praise 2 opens with ASCII spaces
+// around its ideographic ones: the described texts, kept on purpose.
 constexpr std::array<HeaderTexts, kOperationCount> kHeaders{{
     {"　　　　両辺に ", "　をたす。"},
     {"　　　　両辺から ", "　をひく。"},

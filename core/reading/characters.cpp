@@ -30,10 +30,6 @@ bool isKana(char32_t c) {
            (c >= U'\u30A1' && c <= U'\u30FA') || (c >= U'\u30FC' && c <= U'\u30FF');
 }
 
-bool isSpace(char32_t c) {
-    return c == U' ' || c == U'\t' || c == U'\u3000' || c == U'\u00A0';
-}
-
 bool isLineBreak(char32_t c) {
     return c == U'\n' || c == U'\r';
 }

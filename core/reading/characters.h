@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-// What each character of a text is to a reader: part of a word (kanji, kana), a digit, a space, a
+// What each character of a text is to a reader: part of a word (kanji, kana), a digit, a
 // mark that a reader pauses or stops at, or half-width katakana read as full width.
 namespace reading {
 
@@ -11,7 +11,6 @@ inline constexpr char32_t kFirstPrintable = U' ';
 
 bool isKanji(char32_t c);
 bool isKana(char32_t c);
-bool isSpace(char32_t c);
 bool isLineBreak(char32_t c);
 
 // The ASCII digit of a digit, half or full width.

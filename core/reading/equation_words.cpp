@@ -4,6 +4,7 @@
 
 #include "core/reading/characters.h"
 #include "core/reading/number_words.h"
+#include "core/shared/text.h"
 
 namespace reading {
 
@@ -104,7 +105,7 @@ bool isCloseAngle(char32_t c) {
 
 bool isMathChar(char32_t c) {
     return digitOf(c) || isDecimalPoint(c) || isFractionBar(c) || letterName(c) || symbolWords(c) ||
-           isSpace(c) || isOpenParen(c) || isCloseParen(c) || isCircledNumber(c);
+           core::isSpace(c) || isOpenParen(c) || isCloseParen(c) || isCircledNumber(c);
 }
 
 bool endsTerm(char32_t c) {

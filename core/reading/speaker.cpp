@@ -8,6 +8,7 @@
 #include "core/reading/number_words.h"
 #include "core/reading/readings.h"
 #include "core/reading/word_table.h"
+#include "core/shared/text.h"
 #include "core/shared/utf8.h"
 
 namespace reading {
@@ -47,11 +48,11 @@ struct Brackets {
 // Whether the character at i stands between two terms, as the sign in 「χ < 3」 does.
 bool betweenTerms(const std::vector<core::Character>& chars, std::size_t i) {
     std::size_t before = i;
-    while (before > 0 && isSpace(chars[before - 1].value)) {
+    while (before > 0 && core::isSpace(chars[before - 1].value)) {
         --before;
     }
     std::size_t after = i + 1;
-    while (after < chars.size() && isSpace(chars[after].value)) {
+    while (after < chars.size() && core::isSpace(chars[after].value)) {
         ++after;
     }
     return before > 0 && after < chars.size() && endsTerm(chars[before - 1].value) &&
@@ -136,7 +137,7 @@ class Speaker {
             return;
         }
         ++i_;
-        if (isSpace(c)) {
+        if (core::isSpace(c)) {
             add(Kind::Space);
         } else if (isLineBreak(c) || brackets_.pause[i_ - 1]) {
             add(Kind::Pause);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/shared/message_lines.h"
+#include "core/shared/text.h"
 #include "core/shared/utf8.h"
 
 namespace reading {
@@ -46,10 +47,6 @@ bool isComparison(char32_t c) {
 bool isLetter(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'ａ' && c <= U'ｚ') ||
            (c >= U'Ａ' && c <= U'Ｚ');
-}
-
-bool isSpace(char32_t c) {
-    return c == U' ' || c == U'\u3000';
 }
 
 bool isValue(char32_t c) {
@@ -168,7 +165,7 @@ std::vector<std::string_view> voiceTags(std::string_view voices) {
 bool isEquationOnly(std::string_view line) {
     const std::vector<char32_t> points = core::codePoints(line);
     return std::all_of(points.begin(), points.end(), [](char32_t c) {
-        return isTermPart(c) || isComparison(c) || isLetter(c) || isSpace(c);
+        return isTermPart(c) || isComparison(c) || isLetter(c) || core::isSpace(c);
     });
 }
 

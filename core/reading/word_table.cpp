@@ -2,6 +2,7 @@
 
 #include "core/reading/characters.h"
 #include "core/reading/word_readings.h"
+#include "core/shared/text.h"
 #include "core/shared/utf8.h"
 
 namespace reading {
@@ -35,7 +36,7 @@ Word parseEntry(std::string_view entry) {
             kanji.clear();
         }
         addPlain(word.segments, bytes);
-        if (!isSpace(ch.value)) {
+        if (!core::isSpace(ch.value)) {
             word.spoken += bytes;
         }
     }

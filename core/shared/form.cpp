@@ -91,8 +91,25 @@ void Form::groupMessages() {
     std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) {
         return std::pair(a.first->order, a.first->part) < std::pair(b.first->order, b.first->part);
     });
-    for (const auto& [role, box] : parts) {
+    // Two messages at one place in the reading order would interleave their boxes, and one
+    // message at two places would be split: the panel would show a message in pieces, or one
+    // block over another's. Such a layout is refused.
+    std::vector<int> orders;
+    for (const auto& [part, box] : parts) {
+        const MessageRole* role = part;  // a name that a lambda can capture
         if (messageBoxes_.empty() || messageBoxes_.back().key != role->key) {
+            const bool orderTaken =
+                std::find(orders.begin(), orders.end(), role->order) != orders.end();
+            const bool keyTaken =
+                std::any_of(messageBoxes_.begin(), messageBoxes_.end(),
+                            [&](const MessageBoxes& message) { return message.key == role->key; });
+            if (orderTaken || keyTaken) {
+                const std::string order = std::to_string(role->order);
+                throw std::logic_error(
+                    "layout: message " + std::string(role->key) + " at order " + order +
+                    (orderTaken ? ", which another message has" : ", and at another order too"));
+            }
+            orders.push_back(role->order);
             messageBoxes_.push_back({std::string(role->key), {}});
         }
         messageBoxes_.back().boxes.push_back(box);

@@ -9,7 +9,7 @@ namespace core {
 namespace {
 
 bool pads(char32_t c) {
-    return c == U' ' || c == U'\t' || c == U'\r' || c == U'\u3000' || c == U'\u00A0';
+    return isSpace(c) || c == U'\r';
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The wire contract, checked in Node against the very program the page embeds: every name the
-// module binds is written down in web/src/wire.js and nothing else is, and a screen's id works as
-// the contract says, a screen that has closed included.
+// module binds is written down in web/src/wire.js and nothing else is, every record the program
+// returns has exactly the properties wire.js lists for it, of the types it gives, and a screen's
+// id works as the contract says, a screen that has closed included.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -28,27 +29,108 @@ async function loadModule() {
 }
 
 /**
- * The names a JSDoc typedef of web/src/wire.js gives its properties.
+ * The typedefs of web/src/wire.js: each property list by its name, as [property, type] pairs,
+ * and each one-line typedef (a tuple, an alias) by its name, as its type.
+ */
+function wireTypes() {
+  const wire = readFileSync(join(repo, 'web', 'src', 'wire.js'), 'utf8');
+  /** @type {Map<string, Array<[string, string]>>} */
+  const lists = new Map();
+  /** @type {Map<string, string>} */
+  const aliases = new Map();
+  for (const [comment] of wire.matchAll(/\/\*\*[^]*?\*\//g)) {
+    const typedef = /@typedef (\{.*?\}) (\w+)/.exec(comment);
+    if (!typedef) {
+      continue;
+    }
+    const [, braced, name] = typedef;
+    if (braced !== '{object}') {
+      aliases.set(name, braced.slice(1, -1));
+      continue;
+    }
+    const properties = [];
+    for (let at = comment.indexOf('@property {'); at >= 0; at = comment.indexOf('@property {', at)) {
+      // The type may hold braces of its own: the name follows the brace that closes it.
+      let depth = 0;
+      const open = at + '@property '.length;
+      let end = open;
+      do {
+        depth += comment[end] === '{' ? 1 : comment[end] === '}' ? -1 : 0;
+        end += 1;
+      } while (depth > 0);
+      properties.push([/^\s*(\w+)/.exec(comment.slice(end))[1], comment.slice(open + 1, end - 1)]);
+      at = end;
+    }
+    lists.set(name, properties);
+  }
+  return { lists, aliases };
+}
+
+/**
+ * The names a property list of web/src/wire.js gives its properties.
  * @param {string} typedef its name, as in "@typedef {object} Program"
  */
 function declaredProperties(typedef) {
-  const wire = readFileSync(join(repo, 'web', 'src', 'wire.js'), 'utf8');
-  const start = wire.indexOf(`@typedef {object} ${typedef}\n`);
-  assert.ok(start >= 0, `wire.js declares ${typedef}`);
-  const block = wire.slice(start, wire.indexOf('*/', start));
-  const names = [];
-  for (let at = block.indexOf('@property {'); at >= 0; at = block.indexOf('@property {', at)) {
-    // The type may hold braces of its own: the name follows the brace that closes it.
-    let depth = 0;
-    let end = at + '@property '.length;
-    do {
-      depth += block[end] === '{' ? 1 : block[end] === '}' ? -1 : 0;
-      end += 1;
-    } while (depth > 0);
-    names.push(/^\s*(\w+)/.exec(block.slice(end))[1]);
-    at = end;
+  const list = wireTypes().lists.get(typedef);
+  assert.ok(list, `wire.js declares ${typedef}`);
+  return list.map(([name]) => name).sort();
+}
+
+/**
+ * Holds values the program returned to the types wire.js gives them: a record has exactly the
+ * properties of its list, each of its type, arrays and records within included. `met` gathers
+ * the records checked, so that a test can tell that each was met at least once.
+ */
+class WireChecker {
+  constructor() {
+    Object.assign(this, wireTypes());
+    /** @type {Set<string>} */
+    this.met = new Set();
   }
-  return names.sort();
+
+  /**
+   * @param {unknown} value
+   * @param {string} type as wire.js writes it
+   * @param {string} path where the value was found, for the failure's message
+   */
+  check(value, type, path) {
+    type = type.trim();
+    const union = type.split(' | ');
+    if (union.length > 1) {
+      assert.ok(union.includes('null'), `${path}: a union other than with null: ${type}`);
+      if (value !== null) {
+        this.check(value, union.filter((t) => t !== 'null').join(' | '), path);
+      }
+      return;
+    }
+    if (['number', 'string', 'boolean'].includes(type)) {
+      assert.equal(typeof value, type, path);
+    } else if (type.endsWith('[]')) {
+      assert.ok(Array.isArray(value), `${path} is an array`);
+      value.forEach((item, i) => this.check(item, type.slice(0, -2), `${path}[${i}]`));
+    } else if (type.startsWith('Record<string, ')) {
+      assert.equal(Object.getPrototypeOf(value), Object.prototype, `${path} is a plain object`);
+      for (const [key, item] of Object.entries(value)) {
+        this.check(item, type.slice('Record<string, '.length, -1), `${path}.${key}`);
+      }
+    } else if (type.startsWith('[')) {
+      const items = type.slice(1, -1).split(',');
+      assert.ok(Array.isArray(value) && value.length === items.length, `${path} is a ${type}`);
+      items.forEach((item, i) => this.check(value[i], item, `${path}[${i}]`));
+    } else if (this.aliases.has(type)) {
+      this.check(value, this.aliases.get(type), path);
+    } else {
+      const list = this.lists.get(type);
+      assert.ok(list, `${path}: wire.js declares ${type}`);
+      assert.equal(Object.getPrototypeOf(value), Object.prototype, `${path} is a plain object`);
+      assert.deepEqual(Object.keys(value).sort(), list.map(([name]) => name).sort(),
+        `${path}: the properties of ${type}`);
+      for (const [name, propertyType] of list) {
+        this.check(value[name], propertyType, `${path}.${name}`);
+      }
+      this.met.add(type);
+    }
+  }
 }
 
 /** What embind put on the module: functions, classes, enums and constants, by name. */
@@ -70,6 +152,48 @@ test('wire.js declares every name the module binds, and only those', () => {
   const methods = Object.getOwnPropertyNames(module.Program.prototype).filter((name) => name !== 'constructor');
   // delete comes with every embind class, from the class it is built on.
   assert.deepEqual(declaredProperties('Program'), [...methods, 'delete'].sort());
+});
+
+test('every record the program returns has the properties wire.js lists for it, key by key', () => {
+  const wire = new WireChecker();
+  const program = new module.Program();
+  try {
+    const { opened: [menu] } = program.changes();
+    const button = (id, name) => program.describe(id).buttons.findIndex((b) => b.name === name);
+    const check = (value, type, path) => wire.check(value, type, path);
+    const screen = (id, what) => {
+      check(program.describe(id), 'Description', `describe(${what})`);
+      program.describe(id).boxes.forEach((_, box) =>
+        check(program.boxState(id, box), 'BoxState', `boxState(${what}, ${box})`));
+      check(program.messages(id, 'en'), 'Message[]', `messages(${what}, 'en')`);
+      check(program.snapshot(), 'SnapshotScreen[]', 'snapshot()');
+    };
+    screen(menu, 'the menu');
+    // Each lesson, after a press that leaves messages and phases to read.
+    for (const [menuButton, press] of [['Command1', 'Command22'], ['Command2', 'Command2'], ['Command4', 'Command2']]) {
+      program.click(menu, button(menu, menuButton), 0);
+      const changes = program.changes();
+      check(changes, 'ChangeList', `changes() after the menu's ${menuButton}`);
+      const [lesson] = changes.opened;
+      program.click(lesson, button(lesson, press), 0);
+      for (let now = 0, due = 0; due !== Infinity; now = due) {
+        program.advance(now);
+        const step = program.changes();
+        check(step, 'ChangeList', `changes() of ${press} on the menu's ${menuButton} at ${now} ms`);
+        due = step.nextDue;
+      }
+      screen(lesson, `the menu's ${menuButton}`);
+      program.close(lesson);
+      check(program.changes(), 'ChangeList', 'changes() after a close');
+    }
+    check(module.languages(), 'Language[]', 'languages()');
+    check(module.pictureSize(module.iconPicture()), 'PictureSize', 'pictureSize()');
+    check(module.iconArea(), 'Place', 'iconArea()');
+  } finally {
+    program.delete();
+  }
+  const records = [...wire.lists.keys()].filter((name) => !['Program', 'ProgramModule'].includes(name));
+  assert.deepEqual([...wire.met].sort(), records.sort(), 'every record of wire.js met, each at least once');
 });
 
 test('a screen is named by its id; one that has closed is described as null and takes no input', () => {

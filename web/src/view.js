@@ -62,9 +62,9 @@ function boxParts(description, ownBackground) {
   element.className = 'box';
   element.dataset.name = description.name;
   const { Border } = constants();
-  if (description.border === Border.Sunken) {
+  if (description.borderStyle === Border.Sunken) {
     element.classList.add('sunken');
-  } else if (description.border === Border.Single) {
+  } else if (description.borderStyle === Border.Single) {
     element.classList.add('single');
   }
   place(element, description.place);
@@ -208,7 +208,7 @@ function labelElement(description) {
   label.style.background = cssColour(description.back);
   label.style.color = cssColour(description.fore);
   label.style.lineHeight = `${description.font.pixels}px`;
-  if (description.border) {
+  if (description.bordered) {
     label.classList.add('single');
   }
   for (const line of description.lines) {
@@ -225,7 +225,7 @@ function shapeElement(description) {
   shape.dataset.name = description.name;
   place(shape, description.place);
   shape.style.background = cssColour(description.fill);
-  shape.style.border = `${description.borderWidth}px solid ${cssColour(description.border)}`;
+  shape.style.border = `${description.borderWidth}px solid ${cssColour(description.borderColour)}`;
   if (description.rounded) {
     // The corners' radius is a share of the shorter side, as the desktop draws them.
     const radius =

@@ -11,87 +11,182 @@
 // named by their id, a number no other screen of the run has; screens open on top, in the order
 // listed. A screen that is no longer open is described as null and takes no input.
 
-/** @typedef {{left: number, top: number, width: number, height: number}} Place */
+// Each record is written as a list of its properties, one a line, as the program gives them:
+// tests/web/wire.test.mjs compares every record the built program returns with these lists,
+// key by key. A property's type is a primitive, a record's name, `T[]`, `T | null`,
+// `Record<string, T>` or a tuple.
 
-/** @typedef {{face: number, points: number, pixels: number, bold: boolean}} Font */
+/**
+ * A place and size in twips.
+ * @typedef {object} Place
+ * @property {number} left
+ * @property {number} top
+ * @property {number} width
+ * @property {number} height
+ */
+
+/**
+ * A control's font: the face by its number in Face, and the size it is drawn at in pixels
+ * besides its points.
+ * @typedef {object} Font
+ * @property {number} face
+ * @property {number} points
+ * @property {number} pixels
+ * @property {boolean} bold
+ */
 
 /** A control of a screen: [kind, index among the controls of that kind]. @typedef {[number, number]} ControlRef */
 
 /**
  * A button; `lines` is its caption as it is drawn, broken where it is too wide for the button.
- * @typedef {{name: string, caption: string, lines: string[], place: Place, font: Font}}
- *   ButtonDescription
+ * @typedef {object} ButtonDescription
+ * @property {string} name
+ * @property {string} caption
+ * @property {string[]} lines
+ * @property {Place} place
+ * @property {Font} font
  */
 
 /**
  * A label; `lines` is its caption as it is drawn, wrapped inside the label's width.
- * @typedef {{name: string, caption: string, lines: string[], place: Place, font: Font, back: number,
- *   fore: number, border: boolean}} LabelDescription
+ * @typedef {object} LabelDescription
+ * @property {string} name
+ * @property {string} caption
+ * @property {string[]} lines
+ * @property {Place} place
+ * @property {Font} font
+ * @property {number} back
+ * @property {number} fore
+ * @property {boolean} bordered a single one-pixel border, or none
  */
 
 /**
- * A box: `announced` if screen readers announce its changes.
- * @typedef {{name: string, place: Place, font: Font, back: number, border: number,
- *   innerWidth: number, innerHeight: number, announced: boolean}} BoxDescription
+ * A box.
+ * @typedef {object} BoxDescription
+ * @property {string} name
+ * @property {Place} place
+ * @property {Font} font
+ * @property {number} back
+ * @property {number} borderStyle its border by its number in Border
+ * @property {number} innerWidth
+ * @property {number} innerHeight
+ * @property {boolean} announced screen readers announce its changes
  */
 
 /**
- * @typedef {{name: string, place: Place, rounded: boolean, fill: number, border: number,
- *   borderWidth: number}} ShapeDescription
+ * A filled rectangle, its border always drawn.
+ * @typedef {object} ShapeDescription
+ * @property {string} name
+ * @property {Place} place
+ * @property {boolean} rounded
+ * @property {number} fill
+ * @property {number} borderColour
+ * @property {number} borderWidth in pixels
  */
 
-/** @typedef {{name: string, intervalMs: number}} TimerDescription */
+/**
+ * @typedef {object} TimerDescription
+ * @property {string} name
+ * @property {number} intervalMs
+ */
 
 /**
  * Controls that screen readers meet as one group, named by the texts of the controls in
  * `namedBy`, in order: a label's caption, a box's text.
- * @typedef {{members: ControlRef[], namedBy: ControlRef[]}} GroupDescription
+ * @typedef {object} GroupDescription
+ * @property {ControlRef[]} members
+ * @property {ControlRef[]} namedBy
  */
 
 /**
  * One screen, as describe(id) gives it. `stacking` holds each container's controls topmost
  * first, by container: "-1" the window, a box's index for the controls inside that box.
  * `cancelButton` is -1 where the screen has none.
- * @typedef {{caption: string, back: number, buttons: ButtonDescription[],
- *   labels: LabelDescription[], boxes: BoxDescription[], shapes: ShapeDescription[],
- *   stacking: Record<string, ControlRef[]>, tabOrder: ControlRef[], focusAtOpen: ControlRef,
- *   cancelButton: number, timers: TimerDescription[], groups: GroupDescription[]}} Description
+ * @typedef {object} Description
+ * @property {string} caption
+ * @property {number} back
+ * @property {ButtonDescription[]} buttons
+ * @property {LabelDescription[]} labels
+ * @property {BoxDescription[]} boxes
+ * @property {ShapeDescription[]} shapes
+ * @property {Record<string, ControlRef[]>} stacking
+ * @property {ControlRef[]} tabOrder
+ * @property {ControlRef} focusAtOpen
+ * @property {number} cancelButton
+ * @property {TimerDescription[]} timers
+ * @property {GroupDescription[]} groups
  */
 
 /**
  * A run of text in a box, at (x, y) inside it, on line `row` of the box's text.
- * @typedef {{text: string, x: number, y: number, rgb: number, pixels: number, bold: boolean,
- *   row: number}} TextRun
+ * @typedef {object} TextRun
+ * @property {string} text
+ * @property {number} x
+ * @property {number} y
+ * @property {number} rgb
+ * @property {number} pixels
+ * @property {boolean} bold
+ * @property {number} row
  */
 
 /**
  * What a box shows, as boxState(id, box) gives it: its picture (0 for none), its text line by
  * line, and the runs that draw that text.
- * @typedef {{picture: number, text: string, runs: TextRun[]}} BoxState
+ * @typedef {object} BoxState
+ * @property {number} picture
+ * @property {string} text
+ * @property {TextRun[]} runs
  */
 
 /**
  * A message whose lines an input changed, and the first of its lines that is new: those before
  * it were shown before, as they are now.
- * @typedef {{key: string, firstNew: number}} MessageChange
+ * @typedef {object} MessageChange
+ * @property {string} key
+ * @property {number} firstNew
  */
 
 /**
  * The boxes of one open screen whose contents changed, and the messages that changed with them.
- * @typedef {{screen: number, boxes: number[], messages: MessageChange[]}} ScreenContents
+ * @typedef {object} ScreenContents
+ * @property {number} screen
+ * @property {number[]} boxes
+ * @property {MessageChange[]} messages
+ */
+
+/**
+ * The timed phase shown, and when it was due.
+ * @typedef {object} Phase
+ * @property {number} shown
+ * @property {number} due
+ */
+
+/**
+ * A piece of a text, with the reading of its kanji in hiragana ("" for a piece without kanji).
+ * @typedef {object} FuriganaPiece
+ * @property {string} base
+ * @property {string} reading
  */
 
 /**
  * A text as the support panel shows and reads it: as shown, its spoken form (in kana for
  * Japanese, for a voice of its language otherwise), and its pieces with the readings of their
- * kanji ("" for a piece without kanji; the bases joined give the text).
- * @typedef {{text: string, spoken: string, furigana: Array<{base: string, reading: string}>}} Words
+ * kanji (the bases joined give the text).
+ * @typedef {object} Words
+ * @property {string} text
+ * @property {string} spoken
+ * @property {FuriganaPiece[]} furigana
  */
 
 /**
- * A line of a message, and its translation into the language asked for: null where none was
- * asked for, for a line that is only an equation or a read-out, and for a line the core lacks.
- * @typedef {Words & {translation: Words | null}} MessageLine
+ * A line of a message, as Words, and its translation into the language asked for: null where
+ * none was asked for, for a line that is only an equation or a read-out, and for a line the core
+ * lacks.
+ * @typedef {object} MessageLine
+ * @property {string} text
+ * @property {string} spoken
+ * @property {FuriganaPiece[]} furigana
+ * @property {Words | null} translation
  */
 
 /**
@@ -99,8 +194,12 @@
  * name in itself, the tags of the voices that read it, best first (a voice whose tag is one of
  * them, or begins with one and "-"), and what the panel says where the device has none of them,
  * in Japanese and in the language ("" for やさしい日本語, which the Japanese voice reads).
- * @typedef {{tag: string, name: string, voices: string[], noVoiceJapanese: string,
- *   noVoice: string}} Language
+ * @typedef {object} Language
+ * @property {string} tag
+ * @property {string} name
+ * @property {string[]} voices
+ * @property {string} noVoiceJapanese
+ * @property {string} noVoice
  */
 
 /**
@@ -113,17 +212,46 @@
  * One of a screen's messages, as messages(id, language) gives them in reading order: its key (the
  * name of its box, or of its boxes' control array) and its lines, each with its translation into
  * the language a tag names ("" for none).
- * @typedef {{key: string, lines: MessageLine[]}} Message
+ * @typedef {object} Message
+ * @property {string} key
+ * @property {MessageLine[]} lines
  */
 
 /**
  * What the input since the last call changed, as changes() gives it. `opened` is bottom first,
  * `closed` top first; a screen that opened and closed in between is in neither. `contents` names
  * screens that were open before. `nextDue` is when advance() is due, Infinity while no phases
- * play; `phase` is the phase shown and when it was due, null while none plays. `ended`: every
- * screen has closed.
- * @typedef {{opened: number[], closed: number[], contents: ScreenContents[], nextDue: number,
- *   phase: {shown: number, due: number} | null, ended: boolean}} ChangeList
+ * play; `phase` is null while none plays. `ended`: every screen has closed.
+ * @typedef {object} ChangeList
+ * @property {number[]} opened
+ * @property {number[]} closed
+ * @property {ScreenContents[]} contents
+ * @property {number} nextDue
+ * @property {Phase | null} phase
+ * @property {boolean} ended
+ */
+
+/**
+ * A box of an open screen as snapshot() gives it.
+ * @typedef {object} SnapshotBox
+ * @property {string} name
+ * @property {string} text
+ * @property {number} picture
+ */
+
+/**
+ * An open screen as snapshot() gives it, bottom first.
+ * @typedef {object} SnapshotScreen
+ * @property {number} id
+ * @property {string} caption
+ * @property {SnapshotBox[]} boxes
+ */
+
+/**
+ * A picture's size in pixels.
+ * @typedef {object} PictureSize
+ * @property {number} width
+ * @property {number} height
  */
 
 /** An embind enum's member: its number is `value`. @typedef {{value: number}} EnumMember */
@@ -146,8 +274,7 @@
  * @property {(id: number) => void} close
  * @property {(nowMs: number) => void} advance
  * @property {() => ChangeList} changes
- * @property {() => Array<{id: number, caption: string,
- *   boxes: Array<{name: string, text: string, picture: number}>}>} snapshot
+ * @property {() => SnapshotScreen[]} snapshot
  * @property {() => void} delete
  */
 
@@ -155,7 +282,7 @@
  * The compiled program's module: the Program class, the functions, values and enums beside it.
  * @typedef {object} ProgramModule
  * @property {new () => Program} Program
- * @property {(picture: number) => {width: number, height: number}} pictureSize
+ * @property {(picture: number) => PictureSize} pictureSize
  * @property {(picture: number) => Uint32Array} picturePixels
  * @property {() => number} pictureCount
  * @property {() => number} iconPicture

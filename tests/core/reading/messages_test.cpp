@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "core/menu/lessons.h"
+#include "core/reading/readings.h"
+#include "core/reading/translations.h"
 #include "core/shared/message_lines.h"
 #include "core/shared/services.h"
 #include "tests/core/support/fakes.h"
@@ -197,6 +199,18 @@ TEST(MessageLines, AreTheLinesAPupilReads) {
         core::shownLines(board),
         (std::vector<std::string>{"両辺に ２　をたす。", "χ－２＋２=６＋２", "よくできました！"}));
     EXPECT_TRUE(core::shownLines(" \n　\r\n").empty());
+}
+
+// A space is the same to every reader: a line is trimmed of it, an equation may hold it, and
+// speech pauses at it as at any other.
+TEST(MessageLines, EveryReaderTakesTheSameCharactersForSpaces) {
+    for (const std::string space : {" ", "\t", "　", "\u00A0"}) {
+        SCOPED_TRACE(testing::PrintToString(space));
+        EXPECT_EQ(core::unpadded(space + "つまり、" + space), "つまり、");
+        EXPECT_TRUE(reading::isEquationOnly("２χ" + space + "＝４"));
+        EXPECT_EQ(reading::spokenForm("かご" + space + "スイカ"),
+                  reading::spokenForm("かご スイカ"));
+    }
 }
 
 // The tooltip of a box that is part of a message reads the whole message; another box reads

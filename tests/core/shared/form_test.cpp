@@ -110,11 +110,19 @@ TEST_F(FormTest, ControlsKeepTheirRows) {
     EXPECT_EQ(form.caption(), "試験");
 }
 
-TEST_F(FormTest, ALayoutRowInsideAnUnknownBoxIsRefused) {
+// A layout the form cannot build is refused as the screen opens, whichever screen it is: a row
+// inside a box that is not there, or two messages at one place in the reading order, which would
+// leave the support panel a message in pieces.
+TEST_F(FormTest, ALayoutThatCannotBeBuiltIsRefused) {
     class LayoutOnly final : public core::Form {
       public:
         LayoutOnly(std::span<const core::LayoutRow> rows, core::Shell& shell)
             : core::Form("", core::kWhite, rows, shell) {}
+    };
+    const auto picture = [](core::Text name, int index = -1) {
+        const core::LayoutRow row = core::box(name, {}, sample::kFont, sample::kBack, sample::kFore,
+                                              core::Border::None, -1);
+        return index < 0 ? row : core::element(row, index);
     };
     const std::array noSuchBox{
         core::inside("Picture7", core::button("Command1", "一", {}, sample::kFont, 0)),
@@ -123,6 +131,21 @@ TEST_F(FormTest, ALayoutRowInsideAnUnknownBoxIsRefused) {
         core::button("Command1", "一", {}, sample::kFont, 0),
         core::inside("Command1", core::button("Command2", "二", {}, sample::kFont, 1)),
     };
+    const std::array twoMessagesAtOnePlace{
+        core::message(picture("Picture1"), 1),
+        core::message(picture("Picture2"), 2),
+        core::message(picture("Picture3"), 1),
+    };
+    const std::array anArrayAtTwoPlaces{
+        core::message(picture("Picture1", 0), 1),
+        core::message(picture("Picture2"), 2),
+        core::message(picture("Picture1", 1), 3),
+    };
+    const std::array eachMessageInItsPlace{
+        core::message(picture("Picture1", 0), 2),
+        core::message(picture("Picture1", 1), 2),
+        core::message(picture("Picture2"), 1),
+    };
     const auto open = [](std::span<const core::LayoutRow> rows) {
         const testsupport::ScreenSession<> opened(
             testsupport::Opened::First,
@@ -130,6 +153,9 @@ TEST_F(FormTest, ALayoutRowInsideAnUnknownBoxIsRefused) {
     };
     EXPECT_THROW(open(noSuchBox), std::logic_error);
     EXPECT_THROW(open(insideAButton), std::logic_error);
+    EXPECT_THROW(open(twoMessagesAtOnePlace), std::logic_error);
+    EXPECT_THROW(open(anArrayAtTwoPlaces), std::logic_error);
+    EXPECT_NO_THROW(open(eachMessageInItsPlace));
 }
 
 TEST_F(FormTest, StackingPerContainerInLayoutOrderButtonsAndBoxesAboveLabelsAndShapes) {

@@ -344,6 +344,11 @@ TEST_F(SessionMessagesTest, AChangeNamesTheMessagesItChangedFromTheirFirstNewLin
         screen.writable("Picture2(0)").print("２χ");
         screen.writable("Picture2(1)").print("＝４ ");
     };
+    const auto rightOfRow = [](MessageScreen& screen) {
+        core::Box& right = screen.writable("Picture2(1)");
+        right.cls();
+        right.print("＝６");
+    };
     struct Step {
         const char* name;
         MessageScreen::Step step;
@@ -363,13 +368,14 @@ TEST_F(SessionMessagesTest, AChangeNamesTheMessagesItChangedFromTheirFirstNewLin
         {"a box that holds no message", other, {}, {"行1", "行2", "行3"}},
         {"the board written afresh", board({"行1"}, true), {{"Picture1", 0}}, {"行1"}},
         {"the row, read left to right", row, {{"Picture2", 0}}, {"行1"}},
+        {"one box of the row", rightOfRow, {{"Picture2", 0}}, {"行1"}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         EXPECT_EQ(press(step.step), step.named);
         EXPECT_EQ(lines(1), step.board);
     }
-    EXPECT_EQ(lines(0), (std::vector<std::string>{"２χ ＝４"}));
+    EXPECT_EQ(lines(0), (std::vector<std::string>{"２χ ＝６"}));
 }
 
 TEST(ChangesTest, MergingKeepsEachMessageNewFromItsFirstNewLineInEither) {

@@ -276,6 +276,38 @@ class ProgramTest : public QObject {
         QVERIFY(!rt::programEnding());
     }
 
+    // Esc as a pupil presses it on the transposition screen: the window has the keyboard, the
+    // key goes through the program to the session, which presses the screen's cancel button,
+    // and the definition appears.
+    void escapeOnTheTranspositionScreenShowsTheDefinition() {
+        desktop::Program program;
+        rt::FormWindow& menu = program.menu();
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+
+        bool active = false;
+        QString before;
+        QString definition;
+        QTimer::singleShot(0, [&] {
+            rt::FormWindow* lesson = openLesson(menu);
+            if (lesson == nullptr) {
+                return;
+            }
+            active = QTest::qWaitForWindowActive(lesson);
+            QTest::mouseClick(lesson->button("Command2"), Qt::LeftButton);  // example 1
+            const core::Box& box = lesson->form().box("Picture5");
+            before = QString::fromStdString(box.allText());
+            QTest::keyClick(lesson->windowHandle(), Qt::Key_Escape);
+            definition = QString::fromStdString(box.allText());
+            closeFromCaptionBar(lesson);
+        });
+        QTest::mouseClick(control(menu, u"Command4"_s), Qt::LeftButton);
+
+        QVERIFY(active);
+        QCOMPARE(before, QString());
+        QVERIFY2(definition.contains(u"移項という"_s), qPrintable(definition));
+    }
+
     // The settling animation inside a visit: ten phases, each painted before the thread sleeps,
     // no event handled meanwhile, and a close that arrives during it ends the visit afterwards.
     void settlingAnimationInsideAVisit() {
