@@ -424,6 +424,15 @@ val languages() {
     });
 }
 
+// Japanese as the support panel reads it: {voices: [tag], noVoice}.
+val japanese() {
+    val out = val::object();
+    out.set("voices", arrayOf(reading::voiceTags(reading::kJapanese.voices),
+                              [](std::string_view tag) { return val(std::string(tag)); }));
+    out.set("noVoice", std::string(reading::kJapanese.noVoice));
+    return out;
+}
+
 }  // namespace web
 
 // What the page needs to know of the core besides the screens: the values it lays them out
@@ -489,4 +498,5 @@ EMSCRIPTEN_BINDINGS(toushiki) {
     emscripten::function("memoryBytes", &web::memoryBytes);
     emscripten::function("spokenForm", &web::spokenForm);
     emscripten::function("languages", &web::languages);
+    emscripten::function("japanese", &web::japanese);
 }

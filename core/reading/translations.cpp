@@ -278,8 +278,11 @@ std::optional<Language> languageOfTag(std::string_view tag) {
 }
 
 std::vector<std::string_view> voiceTags(const LanguageName& language) {
+    return voiceTags(language.voices);
+}
+
+std::vector<std::string_view> voiceTags(std::string_view voices) {
     std::vector<std::string_view> out;
-    const std::string_view voices = language.voices;
     for (std::size_t start = 0; start < voices.size();) {
         const std::size_t end = std::min(voices.find(' ', start), voices.size());
         out.push_back(voices.substr(start, end - start));

@@ -49,10 +49,20 @@ struct LanguageName {
     std::string_view noVoice;
 };
 
+// Japanese, the language every message is written in, as a support tool reads it: by the voices
+// these tags name, best first (as a language's voices above), and where the device has none, it
+// reads nothing and says so.
+struct SpokenLanguage {
+    std::string_view voices;
+    std::string_view noVoice;
+};
+inline constexpr SpokenLanguage kJapanese{
+    "ja-JP ja", "この端末には日本語の音声がないため、読み上げは使えません。"};
+
 // In the order a front-end offers them, one language a row.
 // clang-format off
 inline constexpr std::array<LanguageName, kLanguageCount> kLanguages{{
-    {Language::EasyJapanese, "ja", "やさしい日本語", "ja-JP ja", "", ""},
+    {Language::EasyJapanese, "ja", "やさしい日本語", kJapanese.voices, "", ""},
     {Language::English, "en", "English", "en-US en-GB en", "この端末には英語の音声がないため、日本語だけを読みます。", "This device has no English voice, so only the Japanese is read aloud."},
     {Language::Portuguese, "pt-BR", "Português", "pt-BR pt", "この端末にはポルトガル語の音声がないため、日本語だけを読みます。", "Este aparelho não tem voz em português, então só o japonês é lido em voz alta."},
     {Language::Chinese, "zh-Hans", "中文", "zh-CN zh-Hans zh-SG cmn zh-TW", "この端末には中国語の音声がないため、日本語だけを読みます。", "这台设备没有中文语音，所以只朗读日语。"},
@@ -66,6 +76,7 @@ inline constexpr std::array<LanguageName, kLanguageCount> kLanguages{{
 // clang-format on
 
 // The tags of a language's voices, best first.
+std::vector<std::string_view> voiceTags(std::string_view voices);
 std::vector<std::string_view> voiceTags(const LanguageName& language);
 
 // The language a tag names; none for a tag that names none of them.

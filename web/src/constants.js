@@ -1,8 +1,9 @@
 // The core's values and enums that the page lays its screens out with, and the languages the
-// support panel offers, as the program's bindings give them (web/bindings.cpp). The menu and the
-// panel are on the page before the program is compiled, so the build asks the very program it
-// embeds for them and writes them into the page beside the menu (tools/assemble.mjs); the page
-// reads them there until the program has loaded, and from the program afterwards.
+// support panel offers and reads, Japanese among them, as the program's bindings give them
+// (web/bindings.cpp). The menu and the panel are on the page before the program is compiled, so
+// the build asks the very program it embeds for them and writes them into the page beside the
+// menu (tools/assemble.mjs); the page reads them there until the program has loaded, and from
+// the program afterwards.
 
 /**
  * @typedef {{
@@ -12,6 +13,7 @@
  *   Face: {Gothic: number, RoundGothic: number, Default: number},
  *   Border: {None: number, Sunken: number, Single: number},
  *   languages: import('./wire.js').Language[],
+ *   japanese: import('./wire.js').SpokenJapanese,
  * }} CoreConstants
  */
 
@@ -49,6 +51,7 @@ export function constantsOf(module) {
     out[name] = Object.freeze(Object.fromEntries(members.map(([member, item]) => [member, item.value])));
   }
   out.languages = module.languages();
+  out.japanese = module.japanese();
   return /** @type {CoreConstants} */ (Object.freeze(out));
 }
 

@@ -1,16 +1,16 @@
 // Runs the program: hands it the page's input (presses, keys, the screens' timers, the phases as
-// they fall due) and each change list to the stage and the support panel. Input that comes while
+// they fall due) and each change list to the stage and the support panel's presenter. Input that comes while
 // the program loads waits here and is handled once it has loaded, in order; input that comes
 // while phases play waits in the program.
 import { buttonOfKey } from './input.js';
-import { PictureCache } from './view.js';
+import { PictureCache } from './pictures.js';
 
 /** @typedef {import('./wire.js').Program} Program */
 /** @typedef {import('./wire.js').ProgramModule} ProgramModule */
 /** @typedef {import('./wire.js').ChangeList} ChangeList */
 /** @typedef {import('./stage.js').Stage} Stage */
 /** @typedef {import('./clock.js').Clock} Clock */
-/** @typedef {import('./support.js').SupportPanel} SupportPanel */
+/** @typedef {import('./support-presenter.js').SupportPresenter} SupportPresenter */
 
 /**
  * @typedef {{type: 'press', id: number, button: number}
@@ -21,12 +21,15 @@ export class ProgramDriver {
   /**
    * @param {Stage} stage
    * @param {Clock} clock
-   * @param {SupportPanel} support
+   * @param {SupportPresenter} support told of each change to the screen on top
+   * @param {() => HTMLElement[]} panelStops the support panel's controls that Tab reaches after
+   *   the caption bar's
    */
-  constructor(stage, clock, support) {
+  constructor(stage, clock, support, panelStops) {
     this.stage = stage;
     this.clock = clock;
     this.support = support;
+    this.panelStops = panelStops;
     /** @type {ProgramModule | null} */
     this.module = null;
     /** @type {Program | null} */
@@ -151,7 +154,7 @@ export class ProgramDriver {
     }
     const button = buttonOfKey(event.key, event.shift, top, [
       ...this.stage.captionBarStops(),
-      ...this.support.tabStops(),
+      ...this.panelStops(),
     ]);
     if (button < 0) {
       return false;

@@ -1,6 +1,7 @@
 // The page around the program, put together: the stage with the menu on it at once, the
-// support panel beside it, the clock, input, and the driver that runs the program once it has
-// loaded. The menu is on the stage before the program has loaded: written into the page when it
+// support panel beside it (its view and its presenter, which inverts the stage and fits it again
+// as the panel opens and closes), the clock, input, and the driver that runs the program once it
+// has loaded. The menu is on the stage before the program has loaded: written into the page when it
 // was built (tools/static_view.mjs), and taken over as the menu's view while the program loads.
 //
 // window.toushiki is a small hook for tests and benchmarks:
@@ -17,13 +18,15 @@
 import { Clock } from './clock.js';
 import { constants } from './constants.js';
 import { ProgramDriver } from './driver.js';
+import { fitStage } from './fit.js';
 import { attachInput } from './input.js';
 import { loadProgram } from './loader.js';
 import { hostedSite } from './site.js';
 import { SupportSettings } from './settings.js';
 import { SPEECH_RATES, SpeechOutput } from './speech.js';
 import { $, fullscreenButton, Stage } from './stage.js';
-import { JAPANESE_ONLY, SUPPORT_SCHEMES, SupportPanel } from './support.js';
+import { JAPANESE_ONLY, SUPPORT_SCHEMES, SupportView } from './support.js';
+import { SupportPresenter } from './support-presenter.js';
 
 /** @typedef {import('./wire.js').Description} Description */
 
@@ -64,22 +67,20 @@ async function boot() {
   }
   const clock = new Clock();
   const stageElement = $('stage');
-  const { languages } = constants();
+  const { languages, japanese } = constants();
   const settings = new SupportSettings({
     rate: Object.keys(SPEECH_RATES),
     scheme: Object.keys(SUPPORT_SCHEMES),
     language: [JAPANESE_ONLY, ...languages.map((language) => language.tag)],
   });
-  const support = new SupportPanel(
-    /** @type {HTMLButtonElement} */ ($('support-toggle')),
-    stageElement,
-    settings,
-    new SpeechOutput(),
-    languages,
-  );
   const stage = new Stage(stageElement, clock);
+  const panel = new SupportView(/** @type {HTMLButtonElement} */ ($('support-toggle')), languages, japanese);
+  const support = new SupportPresenter(panel, settings, new SpeechOutput(japanese), languages, {
+    invertStage: (offered, inverted) => stage.invert(offered, inverted),
+    moved: fitStage,
+  });
   stage.showBuiltMenu(builtMenu());
-  const run = new ProgramDriver(stage, clock, support);
+  const run = new ProgramDriver(stage, clock, support, () => panel.tabStops());
   clock.onWake = () => run.pump();
   attachInput(stageElement, /** @type {HTMLButtonElement} */ ($('restart')), run);
   document.addEventListener('visibilitychange', () => run.pump());

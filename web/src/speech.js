@@ -1,10 +1,7 @@
 // Reading aloud through the Web Speech API: the Japanese with the device's Japanese voice, and a
 // translation with a voice of its language where the device has one.
 /** @typedef {import('./wire.js').Language} Language */
-
-const SPEECH_LANGUAGE = 'ja-JP';
-// The voices that read Japanese, best first, as the core names a language's voices.
-const JAPANESE_VOICES = [SPEECH_LANGUAGE, 'ja'];
+/** @typedef {import('./wire.js').SpokenJapanese} SpokenJapanese */
 
 // How fast each step of the rate reads, as the speech engine counts it.
 export const SPEECH_RATES = Object.freeze({ slow: 0.7, normal: 1, fast: 1.3 });
@@ -35,7 +32,9 @@ function voiceFor(voices, tags) {
  */
 
 export class SpeechOutput {
-  constructor() {
+  /** @param {SpokenJapanese} japanese the voices that read the Japanese, as the core names them */
+  constructor(japanese) {
+    this.japanese = japanese;
     /** Called when the voices the device offers change. @type {() => void} */
     this.onVoices = () => {};
     this.synth = window.speechSynthesis ?? null;
@@ -61,7 +60,7 @@ export class SpeechOutput {
       return;
     }
     const voices = this.synth.getVoices();
-    this.voice = voiceFor(voices, JAPANESE_VOICES);
+    this.voice = voiceFor(voices, this.japanese.voices);
     this.translationVoice = this.language === null ? null : voiceFor(voices, this.language.voices);
   }
 
@@ -100,7 +99,8 @@ export class SpeechOutput {
         continue;
       }
       const utterance = new this.Utterance(text);
-      utterance.lang = translated ? tagOf(voice) : SPEECH_LANGUAGE;
+      // The Japanese in the language its best voice names, whichever voice reads it.
+      utterance.lang = translated ? tagOf(voice) : this.japanese.voices[0];
       utterance.voice = voice;
       utterance.rate = SPEECH_RATES[rate];
       this.synth.speak(utterance);

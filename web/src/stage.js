@@ -2,13 +2,14 @@
 // change lists say, and only the boxes those name are painted again. The stage keeps the focus
 // where a desktop would (on the control a new screen gives it, back where it was once a screen
 // closes), the screens beneath the top one inert, the caption bar and the title on the top one,
-// and the page shown once the program has ended.
+// and the page shown once the program has ended. Where the support panel asks, the stage shows
+// inverted.
 import { FormView } from './view.js';
 
 /** @typedef {import('./wire.js').ChangeList} ChangeList */
 /** @typedef {import('./wire.js').Description} Description */
 /** @typedef {import('./wire.js').Program} Program */
-/** @typedef {import('./view.js').PictureCache} PictureCache */
+/** @typedef {import('./pictures.js').PictureCache} PictureCache */
 /** @typedef {import('./clock.js').Clock} Clock */
 
 /** @param {string} id */
@@ -42,6 +43,11 @@ export class Stage {
     this.views = [];
     /** @type {Map<FormView, Element | null>} */
     this.focusBeneath = new Map();
+    this.inverter = document.createElement('div');
+    this.inverter.id = 'stage-inverter';
+    this.inverter.setAttribute('aria-hidden', 'true');
+    this.inverter.hidden = true;
+    element.after(this.inverter);
     // Enter and Space press the caption bar's buttons as the browser does, without reaching the
     // keys the stage answers.
     const keepKey = (/** @type {KeyboardEvent} */ event) => {
@@ -51,6 +57,19 @@ export class Stage {
     };
     $('titlebar').addEventListener('keydown', keepKey);
     $('titlebar').addEventListener('keyup', keepKey);
+  }
+
+  /**
+   * Shows the stage inverted or as it is. While inverting is offered, a layer of its own stands
+   * ready over the stage, so that turning it on or off draws nothing again; while it is not,
+   * there is no such layer, and the stage is exactly as it is without it (page.css).
+   * @param {boolean} offered
+   * @param {boolean} inverted
+   */
+  invert(offered, inverted) {
+    this.inverter.hidden = !offered;
+    this.inverter.classList.toggle('on', offered && inverted);
+    this.element.classList.toggle('inverted', offered && inverted);
   }
 
   /**

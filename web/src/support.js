@@ -1,16 +1,12 @@
 // The support panel, opened from the caption bar: the top screen's messages as large text that
 // reflows, with furigana on request and a translation under each where a language is chosen
-// (ことば), read aloud with the device's Japanese voice and then a voice of that language, and
-// colour schemes for the panel and the stage. The panel renders what the core gives (each
-// message's lines, their spoken forms, furigana and translations, and the languages) and binds
-// its controls to the settings; the driver tells it of each change to the screen on top. With the
-// panel closed, the page is as it is without it.
+// (ことば), its 読む buttons, and the controls of its settings. It shows what it is given and tells
+// of what the pupil does with it; what to show, read and fetch again is the presenter's to say
+// (support-presenter.js). With the panel closed, the page is as it is without it.
 /** @typedef {import('./wire.js').Message} Message */
-/** @typedef {import('./wire.js').MessageLine} MessageLine */
 /** @typedef {import('./wire.js').Language} Language */
-/** @typedef {import('./wire.js').MessageChange} MessageChange */
-/** @typedef {import('./settings.js').SupportSettings} SupportSettings */
-/** @typedef {import('./speech.js').SpeechOutput} SpeechOutput */
+/** @typedef {import('./wire.js').SpokenJapanese} SpokenJapanese */
+/** @typedef {import('./settings.js').SupportValues} SupportValues */
 
 // Colour schemes of the panel, by the name the settings keep.
 export const SUPPORT_SCHEMES = Object.freeze({
@@ -27,16 +23,20 @@ export const JAPANESE_ONLY = '';
 const JAPANESE_ONLY_CAPTION = '日本語のみ';
 
 /**
- * The screen on top as the panel follows it: its id, its messages as the core gives them when
- * asked, with their translations into the language a tag names ("" for none), and the messages
- * the last input changed.
- * @typedef {{id: number, messages: (language: string) => Message[], changed: MessageChange[]}}
- *   SupportScreen
+ * One message's place in the panel: a section with its 読む button and its lines.
+ * @typedef {{element: HTMLElement, text: HTMLElement, read: HTMLButtonElement}} MessageBlock
  */
 
 /**
- * One message's place in the panel: a section with its 読む button and its lines.
- * @typedef {{element: HTMLElement, text: HTMLElement, read: HTMLButtonElement}} MessageBlock
+ * How the panel shows the messages' lines: with furigana or not, and the translations' language,
+ * null for none.
+ * @typedef {{furigana: boolean, language: Language | null}} LineStyle
+ */
+
+/**
+ * What the panel says of reading aloud: whether the device reads the Japanese, whether 自動で読む
+ * is on, and the language whose translations it cannot read, null for none.
+ * @typedef {{available: boolean, autoRead: boolean, unreadLanguage: Language | null}} SpeechState
  */
 
 /** @param {Array<[string, string, string?]>} entries value, caption and the caption's language */
@@ -89,41 +89,35 @@ function lineElement(line, furigana) {
   return p;
 }
 
-export class SupportPanel {
+export class SupportView {
   /**
    * @param {HTMLButtonElement} toggle the caption bar's button that opens and closes the panel
-   * @param {HTMLElement} stage
-   * @param {SupportSettings} settings
-   * @param {SpeechOutput} speech
    * @param {Language[]} languages those a message can be translated into, as the core lists them
+   * @param {SpokenJapanese} japanese as the core reads it
    */
-  constructor(toggle, stage, settings, speech, languages) {
+  constructor(toggle, languages, japanese) {
     this.toggle = toggle;
-    this.stage = stage;
-    this.settings = settings;
-    this.speech = speech;
     this.languages = languages;
-    /** @type {Language | null} the language of the translations shown, null for none */
-    this.language = null;
-    speech.onVoices = () => this.showSpeech();
-    /** @type {SupportScreen | null} the screen on top, as the driver last said */
-    this.screen = null;
-    /** @type {number | null} the screen whose messages the panel shows */
-    this.shown = null;
-    /** @type {Message[]} */
+    this.japanese = japanese;
+    /**
+     * Called when the pupil changes a setting with the panel's controls or the caption bar's
+     * button.
+     * @type {(name: string, value: boolean | string) => void}
+     */
+    this.onChange = () => {};
+    /** Called when the pupil presses a message's 読む. @type {(key: string) => void} */
+    this.onRead = () => {};
+    /** @type {Message[]} the messages shown, in reading order */
     this.messages = [];
     /** @type {Map<string, MessageBlock>} */
     this.blocks = new Map();
+    /** @type {LineStyle} */
+    this.style = { furigana: false, language: null };
+    this.readable = false;
     this.build();
-    this.inverter = document.createElement('div');
-    this.inverter.id = 'stage-inverter';
-    this.inverter.setAttribute('aria-hidden', 'true');
-    stage.after(this.inverter);
     // The button leaves the focus where it was on the stage.
     toggle.addEventListener('mousedown', (event) => event.preventDefault());
-    toggle.addEventListener('click', () => this.setOpen(!this.settings.values.open));
-    this.translateInto(settings.values.language);
-    this.apply();
+    toggle.addEventListener('click', () => this.onChange('open', this.panel.hidden));
   }
 
   build() {
@@ -139,18 +133,18 @@ export class SupportPanel {
     const close = document.createElement('button');
     close.type = 'button';
     close.textContent = '閉じる';
-    close.addEventListener('click', () => this.setOpen(false));
+    close.addEventListener('click', () => this.onChange('open', false));
 
     const checkbox = (name) => {
       const box = document.createElement('input');
       box.type = 'checkbox';
-      box.addEventListener('change', () => this.change(name, box.checked));
+      box.addEventListener('change', () => this.onChange(name, box.checked));
       return box;
     };
     const choice = (name, entries) => {
       const select = document.createElement('select');
       optionList(select, entries);
-      select.addEventListener('change', () => this.change(name, select.value));
+      select.addEventListener('change', () => this.onChange(name, select.value));
       return select;
     };
     this.inputs = {
@@ -166,7 +160,7 @@ export class SupportPanel {
     };
     this.noVoice = document.createElement('p');
     this.noVoice.className = 'support-no-voice';
-    this.noVoice.textContent = 'この端末には日本語の音声がないため、読み上げは使えません。';
+    this.noVoice.textContent = this.japanese.noVoice;
     // Where the device has no voice for the language chosen: said in Japanese and in that language.
     this.noTranslationVoice = document.createElement('p');
     this.noTranslationVoice.className = 'support-no-translation-voice';
@@ -196,84 +190,47 @@ export class SupportPanel {
     document.body.append(panel);
   }
 
-  setOpen(open) {
-    // The focus leaves a panel that closes for the button that opens it again.
-    if (!open && this.panel.contains(document.activeElement)) {
-      this.toggle.focus({ preventScroll: true });
-    }
-    this.change('open', open);
-    if (!open) {
-      this.speech.stop();
-    }
-  }
-
-  change(name, value) {
-    this.settings.set(name, value);
-    if (name === 'furigana') {
-      this.blocks.forEach((_, key) => this.render(key));
-    }
-    if (name === 'language') {
-      this.speech.stop();
-      this.translateInto(value);
-      if (this.screen !== null && this.shown === this.screen.id) {
-        this.messages = this.screen.messages(value);
-        this.blocks.forEach((_, key) => this.render(key));
-      }
-    }
-    if (name === 'autoRead' && !value) {
-      this.speech.stop();
-    }
-    this.apply();
+  /** Whether the panel shows. */
+  get open() {
+    return !this.panel.hidden;
   }
 
   /**
-   * Translations in the language the tag names from now on, read with its voice; "" for none.
-   * @param {string} tag
+   * Shows the settings: the panel open or closed, its scheme, and its controls' values.
+   * @param {SupportValues} values
    */
-  translateInto(tag) {
-    this.language = this.languages.find((language) => language.tag === tag) ?? null;
-    this.speech.translateInto(this.language);
-  }
-
-  // Shows the settings: the panel open or closed, its scheme, the stage inverted, the controls.
-  apply() {
-    const { open, scheme, invertStage, furigana, rate, language } = this.settings.values;
-    const wasOpen = !this.panel.hidden;
+  showSettings({ open, scheme, furigana, rate, language, invertStage }) {
+    // The focus leaves a panel that closes for the button that opens it again.
+    if (!open && this.open && this.panel.contains(document.activeElement)) {
+      this.toggle.focus({ preventScroll: true });
+    }
     this.panel.hidden = !open;
     this.toggle.setAttribute('aria-expanded', String(open));
     this.panel.dataset.scheme = scheme;
-    this.inverter.hidden = !open;
-    this.inverter.classList.toggle('on', open && invertStage);
-    this.stage.classList.toggle('inverted', open && invertStage);
     this.inputs.furigana.checked = furigana;
     this.inputs.language.value = language;
     this.inputs.rate.value = rate;
     this.inputs.scheme.value = scheme;
     this.inputs.invertStage.checked = invertStage;
-    this.showSpeech();
-    if (open !== wasOpen) {
-      if (open) {
-        // What the screen shows now is there to read, not news to read out.
-        this.shown = null;
-        this.show(false);
-      }
-      document.dispatchEvent(new Event('toushiki:support'));
-    }
   }
 
-  showSpeech() {
-    const available = this.speech.available;
+  /**
+   * Shows what the device can read aloud: the controls that read are off where it reads nothing,
+   * and a sentence says why, or which translations it leaves unread.
+   * @param {SpeechState} speech
+   */
+  showSpeech({ available, autoRead, unreadLanguage }) {
+    this.readable = available;
     this.noVoice.hidden = available;
-    const { language } = this;
-    this.noTranslationVoice.hidden = !available || this.speech.translationAvailable;
-    if (language !== null && !this.noTranslationVoice.hidden) {
+    this.noTranslationVoice.hidden = unreadLanguage === null;
+    if (unreadLanguage !== null) {
       const own = document.createElement('span');
-      own.lang = language.tag;
-      own.textContent = language.noVoice;
-      this.noTranslationVoice.replaceChildren(language.noVoiceJapanese, ' ', own);
+      own.lang = unreadLanguage.tag;
+      own.textContent = unreadLanguage.noVoice;
+      this.noTranslationVoice.replaceChildren(unreadLanguage.noVoiceJapanese, ' ', own);
     }
     this.inputs.autoRead.disabled = !available;
-    this.inputs.autoRead.checked = available && this.settings.values.autoRead;
+    this.inputs.autoRead.checked = available && autoRead;
     this.inputs.rate.disabled = !available;
     for (const block of this.blocks.values()) {
       block.read.disabled = !available;
@@ -294,63 +251,32 @@ export class SupportPanel {
   }
 
   /**
-   * Follows the screen on top after each change the driver draws; null once the program has
-   * ended.
-   * @param {SupportScreen | null} screen
+   * Shows these messages, one block each in reading order.
+   * @param {Message[]} messages
+   * @param {LineStyle} style
    */
-  follow(screen) {
-    this.screen = screen;
-    if (!this.panel.hidden) {
-      this.show(true);
-    }
-  }
-
-  /**
-   * Shows the messages of the screen on top: all of them for a screen not shown before, else
-   * those the last input changed. With `readNews`, 自動で読む reads the lines that are new, in
-   * reading order: every line of a screen just shown, the new lines of a changed message.
-   * @param {boolean} readNews
-   */
-  show(readNews) {
-    const { screen } = this;
-    /** @type {Map<string, number>} the first new line of each message with news */
-    const news = new Map();
-    if (screen === null) {
-      this.shown = null;
-      this.messages = [];
-      this.renderAll();
-      return;
-    }
-    const { language } = this.settings.values;
-    if (screen.id !== this.shown) {
-      this.shown = screen.id;
-      this.messages = screen.messages(language);
-      this.renderAll();
-      this.messages.forEach((message) => news.set(message.key, 0));
-    } else if (screen.changed.length > 0) {
-      this.messages = screen.messages(language);
-      for (const { key, firstNew } of screen.changed) {
-        this.render(key);
-        news.set(key, firstNew);
-      }
-    }
-    if (readNews && this.settings.values.autoRead) {
-      const texts = this.messages.flatMap((message) =>
-        news.has(message.key) ? this.spoken(message.lines.slice(news.get(message.key))) : []);
-      if (texts.length > 0) {
-        this.speech.say(texts, this.settings.values.rate);
-      }
-    }
-  }
-
-  // One block for each of the screen's messages, in reading order.
-  renderAll() {
-    this.blocks = new Map(this.messages.map((message) => [message.key, this.block(message.key)]));
+  showAll(messages, style) {
+    this.messages = messages;
+    this.style = style;
+    this.blocks = new Map(messages.map((message) => [message.key, this.block(message.key)]));
     this.list.replaceChildren(...[...this.blocks.values()].map((block) => block.element));
     for (const key of this.blocks.keys()) {
       this.render(key);
     }
-    this.showSpeech();
+  }
+
+  /**
+   * Shows the messages as they are now in the blocks already there: those the keys name, or all.
+   * @param {Message[]} messages
+   * @param {LineStyle} style
+   * @param {Iterable<string>} keys
+   */
+  showSome(messages, style, keys = this.blocks.keys()) {
+    this.messages = messages;
+    this.style = style;
+    for (const key of [...keys]) {
+      this.render(key);
+    }
   }
 
   /** @param {string} key @returns {MessageBlock} */
@@ -362,17 +288,12 @@ export class SupportPanel {
     read.type = 'button';
     read.className = 'support-read';
     read.textContent = '読む';
-    read.addEventListener('click', () =>
-      this.speech.say(this.spoken(this.message(key)?.lines ?? []), this.settings.values.rate));
+    read.disabled = !this.readable;
+    read.addEventListener('click', () => this.onRead(key));
     const text = document.createElement('div');
     text.className = 'support-text';
     element.append(read, text);
     return { element, text, read };
-  }
-
-  /** @param {string} key */
-  message(key) {
-    return this.messages.find((message) => message.key === key);
   }
 
   /**
@@ -383,32 +304,21 @@ export class SupportPanel {
    */
   render(key) {
     const block = this.blocks.get(key);
-    const lines = this.message(key)?.lines ?? [];
+    const lines = this.messages.find((message) => message.key === key)?.lines ?? [];
     if (block === undefined) {
       return;
     }
-    const shown = lines.map((line) => lineElement(line, this.settings.values.furigana));
+    const { furigana, language } = this.style;
+    const shown = lines.map((line) => lineElement(line, furigana));
     const translations = lines.flatMap((line) => (line.translation === null ? [] : [line.translation]));
-    if (this.language !== null && translations.length > 0) {
+    if (language !== null && translations.length > 0) {
       const translation = document.createElement('div');
       translation.className = 'support-translation';
-      translation.lang = this.language.tag;
+      translation.lang = language.tag;
       translation.append(...translations.map((words) => lineElement(words, true)));
       shown.push(translation);
     }
     block.text.replaceChildren(...shown);
     block.element.hidden = lines.length === 0;
-  }
-
-  /**
-   * What reading these lines says: the Japanese, then the translations.
-   * @param {MessageLine[]} lines
-   * @returns {import('./speech.js').SpokenText[]}
-   */
-  spoken(lines) {
-    return [
-      ...lines.map((line) => ({ text: line.spoken, translated: false })),
-      ...lines.flatMap((line) => (line.translation === null ? [] : [{ text: line.translation.spoken, translated: true }])),
-    ];
   }
 }

@@ -104,6 +104,12 @@
  */
 
 /**
+ * Japanese as the panel reads it, as japanese() gives it: the tags of the voices that read it,
+ * best first (as a Language's), and what the panel says where the device has none of them.
+ * @typedef {{voices: string[], noVoice: string}} SpokenJapanese
+ */
+
+/**
  * One of a screen's messages, as messages(id, language) gives them in reading order: its key (the
  * name of its box, or of its boxes' control array) and its lines, each with its translation into
  * the language a tag names ("" for none).
@@ -158,6 +164,7 @@
  * @property {() => number} memoryBytes
  * @property {(text: string) => string} spokenForm
  * @property {() => Language[]} languages
+ * @property {() => SpokenJapanese} japanese
  * @property {number} twipsPerPixel
  * @property {number} onWindow
  * @property {number} clientWidthPixels

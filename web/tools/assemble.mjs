@@ -19,14 +19,17 @@ import { escapeText, staticScreen } from './static_view.mjs';
 // for the modules' JSDoc and the type check.)
 const MODULES = [
   'constants.js',
+  'fit.js',
   'fonts.js',
   'inflate.js',
   'loader.js',
+  'pictures.js',
   'view.js',
   'input.js',
   'settings.js',
   'speech.js',
   'support.js',
+  'support-presenter.js',
   'clock.js',
   'stage.js',
   'site.js',
@@ -90,6 +93,13 @@ function bundle(sourceDir) {
     parts.push(`// ${file}\n${text}`);
   }
   return `(() => {\n'use strict';\n${parts.join('\n')}\n})();`;
+}
+
+// The fit as a script of its own, run as soon as the stage is read and whenever the window
+// changes; the modules run it again when the support panel opens or closes.
+function fitScript(sourceDir) {
+  const text = readFileSync(join(sourceDir, 'src', 'fit.js'), 'utf8').replace(/^export /gm, '');
+  return `(() => {\n${text}\nfitStage();\nwindow.addEventListener('resize', fitStage);\n})();\n`;
 }
 
 function inlineScript(text) {
@@ -263,7 +273,7 @@ async function main() {
   const menuView = await staticScreen(menu.description, menu.id, core);
   const style =
     clientSizeStyle(core) + readFileSync(join(o.source, 'src', 'page.css'), 'utf8') + menuView.css;
-  const fit = compact(readFileSync(join(o.source, 'src', 'fit.js'), 'utf8'));
+  const fit = compact(fitScript(o.source));
   // The compiler's loader and the page's modules share one module script.
   const moduleScript = `${program}\n${script}`;
   const icons = new Map(

@@ -157,6 +157,9 @@ TEST(Translations, EachLanguageHasItsTagVoicesAndWordsForNoVoice) {
               (std::vector<std::string_view>{"pt-BR", "pt"}));
     EXPECT_EQ(reading::voiceTags(reading::kLanguages[9]),
               (std::vector<std::string_view>{"id-ID", "id", "in"}));
+    EXPECT_EQ(reading::voiceTags(reading::kJapanese.voices),
+              (std::vector<std::string_view>{"ja-JP", "ja"}));
+    EXPECT_FALSE(reading::kJapanese.noVoice.empty());
     EXPECT_FALSE(reading::languageOfTag(""));
     EXPECT_FALSE(reading::languageOfTag("de"));
 }
