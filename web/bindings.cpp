@@ -117,10 +117,21 @@ val wordsOf(const reading::Words& words) {
     return out;
 }
 
-// A line of a message: {text, spoken, furigana, translation: {text, spoken, furigana} | null}.
+// A line of a message: {text, spoken, furigana, kind: 'text' | 'equation', translation: {text,
+// spoken, furigana} | null}. An equation has no translation in any language; a text has one
+// wherever a language was asked for, unless the PO files lack it, which the core's tests name.
 val lineOf(const reading::Line& line) {
     val out = wordsOf(line);
+    out.set("kind", std::string(line.kind == reading::Line::Kind::Equation ? "equation" : "text"));
     out.set("translation", line.translation ? wordsOf(*line.translation) : val::null());
+    return out;
+}
+
+// A button's caption or a screen's name: {text, spoken, furigana, translation: {text, spoken,
+// furigana} | null}.
+val captionOf(const reading::Caption& caption) {
+    val out = wordsOf(caption.text);
+    out.set("translation", caption.translation ? wordsOf(*caption.translation) : val::null());
     return out;
 }
 
@@ -286,6 +297,27 @@ class Program final {
             return val::null();
         }
         return arrayOf(reading::messages(*form, reading::languageOfTag(language)), messageOf);
+    }
+
+    // The screen's buttons in tab order, each with its translation into the language the tag
+    // names ([{text, spoken, furigana, translation}]; a keypad key as the sentence its keypad
+    // reads around it); null for a screen that is not open.
+    val buttonCaptions(core::ScreenId screen, const std::string& language) const {
+        const core::Form* form = session_.find(screen);
+        if (form == nullptr) {
+            return val::null();
+        }
+        return arrayOf(reading::buttonCaptions(*form, reading::languageOfTag(language)), captionOf);
+    }
+
+    // The screen's name with its translation, {text, spoken, furigana, translation}; null for a
+    // screen that is not open.
+    val screenName(core::ScreenId screen, const std::string& language) const {
+        const core::Form* form = session_.find(screen);
+        if (form == nullptr) {
+            return val::null();
+        }
+        return captionOf(reading::screenName(*form, reading::languageOfTag(language)));
     }
 
     // Input reaches the screen on top only; timers keep running under a lesson, as they do
@@ -477,6 +509,8 @@ EMSCRIPTEN_BINDINGS(toushiki) {
         .function("describe", &web::Program::describe)
         .function("boxState", &web::Program::boxState)
         .function("messages", &web::Program::messages)
+        .function("buttonCaptions", &web::Program::buttonCaptions)
+        .function("screenName", &web::Program::screenName)
         .function("click", &web::Program::click)
         .function("key", &web::Program::key)
         .function("tick", &web::Program::tick)
