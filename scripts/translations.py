@@ -5,12 +5,11 @@
   translations.py check PO_DIR          every entry translated, none fuzzy, placeholders by name,
                                         msgfmt --check where gettext is installed
   translations.py pot KEYS PO_DIR [--check]
-                                        the template from the core's message keys (KEYS, the
-                                        program toushiki_message_keys, which prints them), then
-                                        msgmerge of
-                                        every PO file, which marks an entry whose Japanese
+                                        the template from the core's texts (KEYS: the program
+                                        toushiki_message_keys, which prints them), then msgmerge
+                                        of every PO file, which marks an entry whose Japanese
                                         changed fuzzy instead of dropping it; --check only says
-                                        whether the template is current
+                                        whether the template holds every text and no other
 
 A placeholder is a name in braces, {count} or {equation}. {equation} stands for an equation;
 every other name for a number or a term. A translation holds the same names as its Japanese,
@@ -22,6 +21,7 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
 
 PLACEHOLDER = re.compile(r"\{([a-z]+)\}")
 EQUATION_NAME = "equation"
@@ -365,7 +365,19 @@ def pot(keys_path, po_dir, check):
         with open(pot_path, encoding="utf-8") as f:
             current = f.read()
     if check:
-        if text != current:
+        # The texts, their contexts and plural forms; not where each was met, which other
+        # screens' changes move without changing what a translator translates.
+        def texts(po_text):
+            with tempfile.NamedTemporaryFile("w", suffix=".pot", encoding="utf-8",
+                                             delete=False) as f:
+                f.write(po_text)
+            try:
+                return sorted((e.context or "", e.msgid, e.msgid_plural is not None)
+                              for e in parse_po(f.name)[1:])
+            finally:
+                os.unlink(f.name)
+
+        if texts(text) != texts(current):
             print(f"{pot_path} is not current: run cmake --build --preset core --target "
                   "translations-pot", file=sys.stderr)
             return 1

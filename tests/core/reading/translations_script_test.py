@@ -150,6 +150,9 @@ class Template(Files):
                          ["en (en.po:15): 「よくできました。」 is fuzzy: its Japanese changed; "
                           "check the translation and remove the fuzzy mark"])
         self.assertEqual(translations.pot(program, self.dir, check=True), 0)
+        # Met somewhere else: the same text to translate, so the template is still current.
+        moved = self.keys_program([("", "よくできました。", "移項の意味: message Picture5")])
+        self.assertEqual(translations.pot(moved, self.dir, check=True), 0)
 
 
 if __name__ == "__main__":
