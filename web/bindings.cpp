@@ -184,6 +184,14 @@ struct MessageLine {
     std::string text;
     std::string spoken;
     val furigana = val::array();
+    std::string kind;  // "text" or "equation"
+    val translation = val::null();
+};
+
+struct Caption {
+    std::string text;
+    std::string spoken;
+    val furigana = val::array();
     val translation = val::null();
 };
 
@@ -257,9 +265,20 @@ Words wordsOf(const reading::Words& words) {
     return {words.text, words.spoken, arrayOf(words.furigana)};
 }
 
+// A line of a message: an equation has no translation in any language; a text has one wherever a
+// language was asked for, unless the PO files lack it, which the core's tests name.
 MessageLine lineOf(const reading::Line& line) {
-    return {line.text, line.spoken, arrayOf(line.furigana),
+    return {line.text,
+            line.spoken,
+            arrayOf(line.furigana),
+            std::string(line.kind == reading::Line::Kind::Equation ? "equation" : "text"),
             line.translation ? val(wordsOf(*line.translation)) : val::null()};
+}
+
+// A button's caption or a screen's name, with its translation.
+Caption captionOf(const reading::Caption& caption) {
+    return {caption.text.text, caption.text.spoken, arrayOf(caption.text.furigana),
+            caption.translation ? val(wordsOf(*caption.translation)) : val::null()};
 }
 
 Message messageOf(const reading::Message& message) {
@@ -368,6 +387,27 @@ class Program final {
             return val::null();
         }
         return arrayOf(reading::messages(*form, reading::languageOfTag(language)), messageOf);
+    }
+
+    // The screen's buttons in tab order, each with its translation into the language the tag
+    // names ([{text, spoken, furigana, translation}]; a keypad key as the sentence its keypad
+    // reads around it); null for a screen that is not open.
+    val buttonCaptions(core::ScreenId screen, const std::string& language) const {
+        const core::Form* form = session_.find(screen);
+        if (form == nullptr) {
+            return val::null();
+        }
+        return arrayOf(reading::buttonCaptions(*form, reading::languageOfTag(language)), captionOf);
+    }
+
+    // The screen's name with its translation, {text, spoken, furigana, translation}; null for a
+    // screen that is not open.
+    val screenName(core::ScreenId screen, const std::string& language) const {
+        const core::Form* form = session_.find(screen);
+        if (form == nullptr) {
+            return val::null();
+        }
+        return val(captionOf(reading::screenName(*form, reading::languageOfTag(language))));
     }
 
     // Input reaches the screen on top only; timers keep running under a lesson, as they do
@@ -608,7 +648,13 @@ EMSCRIPTEN_BINDINGS(toushiki_records) {
         .field("text", &MessageLine::text)
         .field("spoken", &MessageLine::spoken)
         .field("furigana", &MessageLine::furigana)
+        .field("kind", &MessageLine::kind)
         .field("translation", &MessageLine::translation);
+    value_object<Caption>("Caption")
+        .field("text", &Caption::text)
+        .field("spoken", &Caption::spoken)
+        .field("furigana", &Caption::furigana)
+        .field("translation", &Caption::translation);
     value_object<Message>("Message").field("key", &Message::key).field("lines", &Message::lines);
     value_object<Language>("Language")
         .field("tag", &Language::tag)
@@ -640,6 +686,8 @@ EMSCRIPTEN_BINDINGS(toushiki) {
         .function("describe", &web::Program::describe)
         .function("boxState", &web::Program::boxState)
         .function("messages", &web::Program::messages)
+        .function("buttonCaptions", &web::Program::buttonCaptions)
+        .function("screenName", &web::Program::screenName)
         .function("click", &web::Program::click)
         .function("key", &web::Program::key)
         .function("tick", &web::Program::tick)

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/reading/translations.h"
+
 // How the program's texts are read: a spoken form in kana for a Japanese speech engine, and
 // furigana for their kanji. Both come from one table of the program's own words
 // (word_readings.h), so what is heard and what is written over the kanji agree.
@@ -22,10 +24,12 @@ enum class Spaces { Pause, BetweenPhrases };
 std::string spokenForm(std::string_view utf8, Spaces spaces = Spaces::Pause);
 
 // A text in another language as a voice of that language is handed it: as it is written, but
-// for the digits, letters and signs of its numbers and equations, which a voice may not read in
-// full width: they are given in ASCII, the minus as the minus sign, and "χ" as x, as a class
-// reads the unknown. "Problem ６: ２χ－４＝－６" is "Problem 6: 2x−4=−6".
-std::string voiceForm(std::string_view utf8);
+// for the digits and letters of its numbers and equations, which a voice may not read in full
+// width, given in ASCII ("χ" as x, as a class reads the unknown), and their signs given as the
+// language's class reads them, in words, since a voice may skip a sign and lose a number's sign:
+// "Problem ６: ２χ－４＝－６" is "Problem 6: 2x minus 4 equals negative 6". A minus or plus with no
+// number or letter before it is a number's sign (negative, 负, âm).
+std::string voiceForm(std::string_view utf8, Language language);
 
 // A piece of text and, where it holds kanji, their reading in hiragana.
 struct RubySegment {

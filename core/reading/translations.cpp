@@ -1,6 +1,7 @@
 #include "core/reading/translations.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "core/shared/message_lines.h"
@@ -10,11 +11,6 @@
 namespace reading {
 
 namespace {
-
-// The table, kept as plain text so that translators and teachers can read and correct it.
-constexpr std::string_view kTableText =
-#include "core/reading/translations.txt"
-    ;
 
 static_assert(
     [] {
@@ -96,45 +92,175 @@ Marked marked(std::string_view line) {
     return out;
 }
 
-struct Placeholders {
-    int numbers = 0;
-    int equations = 0;
+std::string quoted(std::string_view text) {
+    return "「" + std::string(text) + "」";
+}
 
-    friend bool operator==(const Placeholders&, const Placeholders&) = default;
-};
-
-Placeholders placeholdersIn(std::string_view text) {
-    Placeholders out;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const std::string_view rest = text.substr(at);
-        out.numbers += rest.starts_with(kNumberPlaceholder) ? 1 : 0;
-        out.equations += rest.starts_with(kEquationPlaceholder) ? 1 : 0;
+// The placeholder names of an entry's Japanese or of a translation, in order.
+std::vector<std::string_view> namesIn(std::string_view text) {
+    std::vector<std::string_view> out;
+    for (std::size_t open = text.find('{'); open != std::string_view::npos;
+         open = text.find('{', open + 1)) {
+        const std::size_t close = text.find('}', open);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        out.push_back(text.substr(open + 1, close - open - 1));
     }
     return out;
 }
 
-// The translation with each placeholder replaced by what it stands for in the line.
-std::string filled(std::string_view translation, const Marked& line) {
-    std::string out;
+// The values of a line by the names its entry gives them: numbers and equations each in order.
+std::map<std::string_view, std::string> valuesByName(std::string_view msgid, const Marked& line) {
+    std::map<std::string_view, std::string> out;
     std::size_t number = 0;
     std::size_t equation = 0;
-    for (std::size_t at = 0; at < translation.size();) {
-        const std::string_view rest = translation.substr(at);
-        if (rest.starts_with(kNumberPlaceholder) && number < line.numbers.size()) {
-            out += line.numbers[number++];
-            at += kNumberPlaceholder.size();
-        } else if (rest.starts_with(kEquationPlaceholder) && equation < line.equations.size()) {
-            out += line.equations[equation++];
-            at += kEquationPlaceholder.size();
-        } else {
-            out += translation[at++];
+    for (const std::string_view name : namesIn(msgid)) {
+        if (name == kEquationName && equation < line.equations.size()) {
+            out[name] = line.equations[equation++];
+        } else if (name != kEquationName && number < line.numbers.size()) {
+            out[name] = line.numbers[number++];
         }
     }
     return out;
 }
 
-std::string quoted(std::string_view text) {
-    return "「" + std::string(text) + "」";
+// A translation with each placeholder replaced by what its name stands for in the line.
+std::string filled(std::string_view translation,
+                   const std::map<std::string_view, std::string>& values) {
+    std::string out;
+    for (std::size_t at = 0; at < translation.size();) {
+        const std::size_t close = translation.find('}', at);
+        if (translation[at] == '{' && close != std::string_view::npos) {
+            const auto value = values.find(translation.substr(at + 1, close - at - 1));
+            if (value != values.end()) {
+                out += value->second;
+                at = close + 1;
+                continue;
+            }
+        }
+        out += translation[at++];
+    }
+    return out;
+}
+
+// The count a number stands for, full-width or ASCII digits; none for a term such as "χ".
+std::optional<unsigned long> countOf(std::string_view number) {
+    unsigned long count = 0;
+    bool digits = false;
+    for (const char32_t c : core::codePoints(number)) {
+        if (c >= U'0' && c <= U'9') {
+            count = count * 10 + (c - U'0');
+            digits = true;
+        } else if (c >= U'０' && c <= U'９') {
+            count = count * 10 + (c - U'０');
+            digits = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return digits ? std::optional(count) : std::nullopt;
+}
+
+// Korean particles follow the sound the word before them ends in: 을/를, 이/가, 은/는, 과/와,
+// 으로/로. A translation writes both, 「{term}을(를)」, and the word before settles which: a
+// syllable with a final consonant takes the first (ㄹ takes 로), and so do the digits read 영, 일,
+// 삼, 육, 칠, 팔 (the last digit names the sound: 10 is 십, 100 백); χ, read 엑스, takes the
+// second. Where the word before is none of these, both stay.
+enum class Final { Vowel, Consonant, Rieul, Unknown };
+
+Final finalSound(char32_t c) {
+    constexpr char32_t kFirstSyllable = 0xAC00;
+    constexpr char32_t kLastSyllable = 0xD7A3;
+    constexpr char32_t kFinals = 28;
+    constexpr char32_t kRieul = 8;
+    if (c >= kFirstSyllable && c <= kLastSyllable) {
+        const char32_t final = (c - kFirstSyllable) % kFinals;
+        return final == 0 ? Final::Vowel : final == kRieul ? Final::Rieul : Final::Consonant;
+    }
+    if (isDigit(c)) {
+        constexpr std::string_view kDigitFinals = "CRVCVVCRRV";  // 영 일 이 삼 사 오 육 칠 팔 구
+        const char f = kDigitFinals[c >= U'０' ? c - U'０' : c - U'0'];
+        return f == 'V' ? Final::Vowel : f == 'R' ? Final::Rieul : Final::Consonant;
+    }
+    if (c == U'χ' || c == U'x' || c == U'ａ' || c == U'ｂ' || c == U'a' || c == U'b') {
+        return Final::Vowel;
+    }
+    return Final::Unknown;
+}
+
+struct Particle {
+    std::string_view written;
+    std::string_view afterConsonant;
+    std::string_view afterVowel;
+    bool rieulAsVowel;
+};
+
+constexpr std::array<Particle, 5> kParticles{{
+    {"을(를)", "을", "를", false},
+    {"이(가)", "이", "가", false},
+    {"은(는)", "은", "는", false},
+    {"과(와)", "과", "와", false},
+    {"(으)로", "으로", "로", true},
+}};
+
+}  // namespace
+
+std::string withKoreanParticles(std::string_view text) {
+    std::string out;
+    char32_t before = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        const auto particle =
+            std::find_if(kParticles.begin(), kParticles.end(),
+                         [&](const Particle& p) { return rest.starts_with(p.written); });
+        if (particle != kParticles.end()) {
+            const Final final = finalSound(before);
+            if (final == Final::Unknown) {
+                out += particle->written;
+            } else {
+                const bool vowel =
+                    final == Final::Vowel || (final == Final::Rieul && particle->rieulAsVowel);
+                out += vowel ? particle->afterVowel : particle->afterConsonant;
+            }
+            at += particle->written.size();
+            before = 0;
+            continue;
+        }
+        const core::Character c = core::decode(rest).front();
+        out += rest.substr(0, c.bytes);
+        before = c.value;
+        at += c.bytes;
+    }
+    return out;
+}
+
+namespace {
+
+Translation lookup(std::string_view context, const Marked& line, Language language,
+                   const TranslationTable& table) {
+    const TranslationTable::Row* row = table.find(context, line.key);
+    if (row == nullptr) {
+        return {Translation::Kind::Lacking, {}};
+    }
+    const std::optional<TranslationTable::Entry>& entry =
+        (*row)[static_cast<std::size_t>(language)];
+    if (!entry || !entry->usable()) {
+        return {Translation::Kind::Lacking, {}};
+    }
+    const auto values = valuesByName(entry->msgid, line);
+    std::size_t form = 0;
+    if (entry->plural) {
+        const auto count = values.find(kCountName);
+        const std::optional<unsigned long> n =
+            count == values.end() ? std::nullopt : countOf(count->second);
+        form = std::min(table.pluralForm(language, n.value_or(0)), entry->forms.size() - 1);
+    }
+    std::string text = filled(entry->forms[form], values);
+    if (language == Language::Korean) {
+        text = withKoreanParticles(text);
+    }
+    return {Translation::Kind::Translated, std::move(text)};
 }
 
 }  // namespace
@@ -173,91 +299,84 @@ std::string translationKey(std::string_view line) {
     return marked(core::unpadded(line)).key;
 }
 
-TranslationTable TranslationTable::parse(std::string_view text) {
-    TranslationTable table;
-    std::vector<std::string> keys;  // of the block being read
-    Row row;
-    int lineNumber = 0;
-    int blockLine = 0;
-    const auto problem = [&](int at, const std::string& what) {
-        table.problems_.push_back("line " + std::to_string(at) + ": " + what);
-    };
-    const auto endBlock = [&] {
-        for (const std::string& key : keys) {
-            if (!table.rows_.emplace(key, row).second) {
-                problem(blockLine, quoted(key) + " is in the table twice");
-            }
-        }
-        keys.clear();
-        row = {};
-    };
-    for (std::size_t start = 0; start <= text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        ++lineNumber;
-        if (core::unpadded(line).empty()) {
-            endBlock();
-            continue;
-        }
-        if (line.starts_with('#')) {
-            continue;
-        }
-        if (!line.starts_with(' ')) {
-            const bool translated = std::any_of(row.begin(), row.end(),
-                                                [](const std::string& t) { return !t.empty(); });
-            if (translated) {  // a new block that no blank line set apart
-                endBlock();
-            }
-            if (keys.empty()) {
-                blockLine = lineNumber;
-            }
-            const std::string key(core::unpadded(line));
-            if (isEquationOnly(key)) {
-                problem(lineNumber,
-                        quoted(key) + " is only an equation, which is never translated");
-            } else if (translationKey(key) != key) {
-                problem(lineNumber, quoted(key) + " is no line's key: lines like it are keyed " +
-                                        quoted(translationKey(key)));
-            } else if (!keys.empty() && placeholdersIn(key) != placeholdersIn(keys.front())) {
-                problem(lineNumber, quoted(key) + " has other placeholders than " +
-                                        quoted(keys.front()) + " in the same block");
-            } else {
-                keys.push_back(key);
-            }
-            continue;
-        }
-        const std::string_view entry = core::unpadded(line);
-        const std::string_view tag = entry.substr(0, entry.find(' '));
-        const std::string_view translation = core::unpadded(entry.substr(tag.size()));
-        const std::optional<Language> language = languageOfTag(tag);
-        if (keys.empty()) {
-            problem(lineNumber, "a translation with no Japanese line above it");
-        } else if (!language) {
-            problem(lineNumber, "no language has the tag \"" + std::string(tag) + "\"");
-        } else if (translation.empty()) {
-            problem(lineNumber, "the " + std::string(tag) + " translation is empty");
-        } else if (!row[static_cast<std::size_t>(*language)].empty()) {
-            problem(lineNumber,
-                    quoted(keys.front()) + " has a second " + std::string(tag) + " translation");
-        } else if (placeholdersIn(translation) != placeholdersIn(keys.front())) {
-            problem(lineNumber, "the " + std::string(tag) + " translation of " +
-                                    quoted(keys.front()) + " has other placeholders");
-        } else {
-            row[static_cast<std::size_t>(*language)] = std::string(translation);
+std::string captionKey(std::string_view caption) {
+    std::string joined;
+    const std::vector<core::Text> characters = core::characters(caption);
+    const std::vector<char32_t> points = core::codePoints(caption);
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        if (!core::isSpace(points[i])) {
+            joined += characters[i];
         }
     }
-    endBlock();
+    return marked(joined).key;
+}
+
+std::string keyOfMsgid(std::string_view msgid) {
+    std::string out;
+    std::size_t at = 0;
+    for (const std::string_view name : namesIn(msgid)) {
+        const std::size_t open = msgid.find(std::string("{") + std::string(name) + "}", at);
+        out += msgid.substr(at, open - at);
+        out += name == kEquationName ? kEquationPlaceholder : kNumberPlaceholder;
+        at = open + name.size() + 2;
+    }
+    out += msgid.substr(at);
+    return out;
+}
+
+bool TranslationTable::Entry::usable() const {
+    return !fuzzy && !faulty && !forms.empty() &&
+           std::none_of(forms.begin(), forms.end(), [](const std::string& f) { return f.empty(); });
+}
+
+TranslationTable TranslationTable::fromPo(std::span<const PoFile> files) {
+    TranslationTable table;
+    for (const PoFile& file : files) {
+        const std::optional<Language> language = languageOfTag(file.tag);
+        if (!language) {
+            table.problems_.push_back("the PO file " + std::string(file.tag) +
+                                      ".po is of no language the program offers");
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(*language);
+        table.files_[index] = &file;
+        for (const PoEntry& po : file.entries) {
+            Entry entry{std::string(po.msgid), po.plural, po.fuzzy, po.faulty, {}};
+            const std::size_t formCount =
+                po.plural ? static_cast<std::size_t>(file.pluralCount) : std::size_t{1};
+            for (std::size_t form = 0; form < formCount && form < po.forms.size(); ++form) {
+                entry.forms.emplace_back(po.forms[form]);
+            }
+            Row& row = table.rows_[{std::string(po.context), keyOfMsgid(po.msgid)}];
+            if (row[index]) {
+                table.problems_.push_back(std::string(file.tag) + ": " + quoted(po.msgid) +
+                                          " has the key of " + quoted(row[index]->msgid));
+                continue;
+            }
+            row[index] = std::move(entry);
+        }
+    }
+    for (const LanguageName& language : kLanguages) {
+        if (table.files_[static_cast<std::size_t>(language.language)] == nullptr) {
+            table.problems_.push_back("no PO file for " + std::string(language.tag));
+        }
+    }
     return table;
 }
 
-const TranslationTable::Row* TranslationTable::find(std::string_view key) const {
-    const auto found = rows_.find(key);
+const TranslationTable::Row* TranslationTable::find(std::string_view context,
+                                                    std::string_view key) const {
+    const auto found = rows_.find(Key{context, key});
     return found == rows_.end() ? nullptr : &found->second;
 }
 
+std::size_t TranslationTable::pluralForm(Language language, unsigned long count) const {
+    const PoFile* file = files_[static_cast<std::size_t>(language)];
+    return file == nullptr ? 0 : static_cast<std::size_t>(file->plural(count));
+}
+
 const TranslationTable& translations() {
-    static const TranslationTable table = TranslationTable::parse(kTableText);
+    static const TranslationTable table = TranslationTable::fromPo(poFiles());
     return table;
 }
 
@@ -266,14 +385,14 @@ Translation translate(std::string_view line, Language language, const Translatio
     if (isEquationOnly(line)) {
         return {Translation::Kind::EquationOnly, {}};
     }
-    const Marked key = marked(line);
-    const TranslationTable::Row* row = table.find(key.key);
-    const std::string* text =
-        row == nullptr ? nullptr : &(*row)[static_cast<std::size_t>(language)];
-    if (text == nullptr || text->empty()) {
-        return {Translation::Kind::Lacking, {}};
-    }
-    return {Translation::Kind::Translated, filled(*text, key)};
+    return lookup("", marked(line), language, table);
+}
+
+Translation translateCaption(std::string_view caption, std::string_view context, Language language,
+                             const TranslationTable& table) {
+    Marked key = marked(caption);
+    key.key = captionKey(caption);
+    return lookup(context, key, language, table);
 }
 
 }  // namespace reading

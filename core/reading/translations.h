@@ -5,19 +5,33 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The lessons' messages in やさしい日本語 and in the home languages of pupils who are learning
 // Japanese, for support tools that show a translation beside the Japanese. Translations come from
-// one table (translations.txt) keyed by the Japanese line with its numbers marked, so that one
-// entry serves 「左のかごに２個のｽｲｶは入りません」 and 「左のかごに８個のｽｲｶは入りません」 alike.
+// gettext PO files (core/reading/po/<tag>.po), which the build turns into a table keyed by the
+// Japanese with named placeholders, so that one entry serves 「左のかごに２個のｽｲｶは入りません」
+// and 「左のかごに８個のｽｲｶは入りません」 alike.
 namespace reading {
 
-enum class Language { EasyJapanese, English, Portuguese, Chinese, Filipino, Vietnamese, Spanish };
+enum class Language {
+    EasyJapanese,
+    English,
+    Portuguese,
+    Chinese,
+    Filipino,
+    Vietnamese,
+    Spanish,
+    Nepali,
+    Korean,
+    Indonesian,
+};
 
-inline constexpr std::size_t kLanguageCount = 7;
+inline constexpr std::size_t kLanguageCount = 10;
 
 struct LanguageName {
     Language language;
@@ -55,6 +69,9 @@ inline constexpr std::array<LanguageName, kLanguageCount> kLanguages{{
     {Language::Filipino, "fil", "Filipino", "fil tl", "この端末にはフィリピノ語の音声がないため、日本語だけを読みます。", "Walang boses na Filipino ang device na ito, kaya Japanese lang ang babasahin nang malakas."},
     {Language::Vietnamese, "vi", "Tiếng Việt", "vi", "この端末にはベトナム語の音声がないため、日本語だけを読みます。", "Thiết bị này không có giọng đọc tiếng Việt, nên chỉ đọc phần tiếng Nhật."},
     {Language::Spanish, "es", "Español", "es-419 es-MX es-US es", "この端末にはスペイン語の音声がないため、日本語だけを読みます。", "Este dispositivo no tiene voz en español, así que solo se lee el japonés en voz alta."},
+    {Language::Nepali, "ne", "नेपाली", "ne-NP ne", "この端末にはネパール語の音声がないため、日本語だけを読みます。", "यो यन्त्रमा नेपाली आवाज छैन, त्यसैले जापानी मात्र पढेर सुनाइन्छ।"},
+    {Language::Korean, "ko", "한국어", "ko-KR ko", "この端末には韓国語の音声がないため、日本語だけを読みます。", "이 기기에는 한국어 음성이 없어서 일본어만 읽어 줍니다."},
+    {Language::Indonesian, "id", "Bahasa Indonesia", "id-ID id in", "この端末にはインドネシア語の音声がないため、日本語だけを読みます。", "Perangkat ini tidak punya suara bahasa Indonesia, jadi hanya bahasa Jepang yang dibacakan."},
 }};
 // clang-format on
 
@@ -65,11 +82,20 @@ std::vector<std::string_view> voiceTags(const LanguageName& language);
 // The language a tag names; none for a tag that names none of them.
 std::optional<Language> languageOfTag(std::string_view tag);
 
-// The placeholders of a key and of its translations. A number or term is a run of digits,
-// full-width or ASCII, with its sign and "χ" where it has them ("２", "9", "１５", "χ", "－５χ");
-// an equation is such a run that holds "＝" or "=" ("χ＋２＝６").
+// The placeholders of a line's key. A number or term is a run of digits, full-width or ASCII,
+// with its sign and "χ" where it has them ("２", "9", "１５", "χ", "－５χ"); an equation is such a
+// run that holds "＝" or "=" ("χ＋２＝６"). The PO files name them ({count}, {term}, {equation}):
+// the key is the Japanese of an entry with each name replaced by the placeholder of its kind.
 inline constexpr std::string_view kNumberPlaceholder = "{n}";
 inline constexpr std::string_view kEquationPlaceholder = "{eq}";
+// The one name that stands for an equation; every other name stands for a number or term.
+inline constexpr std::string_view kEquationName = "equation";
+// The name of the number that chooses a plural form.
+inline constexpr std::string_view kCountName = "count";
+
+// The contexts of texts that are not messages: a button's caption and a screen's name.
+inline constexpr std::string_view kButtonContext = "button";
+inline constexpr std::string_view kScreenContext = "screen";
 
 // Whether a line is only an equation, a relation or terms ("a +  3 >  b +  0", "２χ＋４＝１０",
 // "４χ －１５ ＝ ９"), which a class reads the same in every language, or holds nothing at all.
@@ -79,26 +105,65 @@ bool isEquationOnly(std::string_view line);
 // equations replaced by their placeholders: 「左のかごに9個のｽｲｶは入りません」 is
 // 「左のかごに{n}個のｽｲｶは入りません」.
 std::string translationKey(std::string_view line);
+// The key of a caption, which spaces out its letters to fill its button (「終　了 す る」) or
+// breaks its line with them: without any space.
+std::string captionKey(std::string_view caption);
+// The key of an entry's Japanese: 「左辺の項{term}が右辺にくると{opposite}になる。」 is
+// 「左辺の項{n}が右辺にくると{n}になる。」.
+std::string keyOfMsgid(std::string_view msgid);
 
-// The translations, by key; read from the table's text.
+// An entry of a PO file as the build writes it into the program (scripts/translations.py).
+inline constexpr std::size_t kMostPluralForms = 4;
+struct PoEntry {
+    std::string_view context;  // "" for a message
+    std::string_view msgid;    // the Japanese, with named placeholders
+    bool plural;
+    bool fuzzy;   // the Japanese changed since it was translated
+    bool faulty;  // its placeholders are not those of the Japanese
+    std::array<std::string_view, kMostPluralForms> forms;  // "" where untranslated
+};
+
+// A PO file: its language's tag, its Plural-Forms rule, its entries.
+struct PoFile {
+    std::string_view tag;
+    int pluralCount;
+    unsigned long (*plural)(unsigned long n);
+    std::span<const PoEntry> entries;
+};
+
+// The program's PO files, as the build made them.
+std::span<const PoFile> poFiles();
+
+// The translations, by context and key.
 class TranslationTable {
   public:
-    using Row = std::array<std::string, kLanguageCount>;  // by Language; empty where lacking
+    struct Entry {
+        std::string msgid;
+        bool plural = false;
+        bool fuzzy = false;
+        bool faulty = false;
+        std::vector<std::string> forms;  // empty strings where untranslated
 
-    // The table's text: blocks separated by blank lines, each one or more Japanese keys at the
-    // start of their lines, then one indented line per language, its tag and its translation.
-    // Lines that begin with '#' are comments. What cannot be read is left out and named in
-    // problems().
-    static TranslationTable parse(std::string_view text);
+        // Whether it can be shown: translated in every form, not fuzzy, its placeholders right.
+        bool usable() const;
+    };
+    using Row = std::array<std::optional<Entry>, kLanguageCount>;  // by Language
+    using Key = std::pair<std::string, std::string>;               // context, key
+
+    // What cannot be used is named in problems(): a file of no language, a language with no
+    // file, an entry whose Japanese is keyed as another's.
+    static TranslationTable fromPo(std::span<const PoFile> files);
 
     // The row of a key; null when the table has none.
-    const Row* find(std::string_view key) const;
-    const std::map<std::string, Row, std::less<>>& rows() const { return rows_; }
-    // What is wrong with the text, one line each, with the number of the line it is on.
+    const Row* find(std::string_view context, std::string_view key) const;
+    const std::map<Key, Row, std::less<>>& rows() const { return rows_; }
     const std::vector<std::string>& problems() const { return problems_; }
+    // The plural form of a count in a language, by its file's Plural-Forms.
+    std::size_t pluralForm(Language language, unsigned long count) const;
 
   private:
-    std::map<std::string, Row, std::less<>> rows_;
+    std::map<Key, Row, std::less<>> rows_;
+    std::array<const PoFile*, kLanguageCount> files_{};
     std::vector<std::string> problems_;
 };
 
@@ -109,7 +174,7 @@ struct Translation {
     enum class Kind {
         Translated,    // text holds the translation
         EquationOnly,  // the line is read the same in every language: nothing to show
-        Lacking,       // the table has no translation of it in that language
+        Lacking,       // no usable translation in that language: untranslated, fuzzy or faulty
     };
     Kind kind;
     std::string text;
@@ -118,9 +183,17 @@ struct Translation {
 };
 
 // One message line as a support panel shows it (without the spaces around it) in a language,
-// with the numbers, terms and equations of the line put back in the translation exactly as the
-// pupil sees them: full-width "２" stays "２", the ASCII "9" stays "9".
+// with the numbers, terms and equations of the line put back in the translation by name, exactly
+// as the pupil sees them: full-width "２" stays "２", the ASCII "9" stays "9"; in the plural form
+// its {count} asks for.
 Translation translate(std::string_view line, Language language,
                       const TranslationTable& table = translations());
+// A button's caption or a screen's name (context kButtonContext or kScreenContext).
+Translation translateCaption(std::string_view caption, std::string_view context, Language language,
+                             const TranslationTable& table = translations());
+
+// Korean particles written both ways, 「{term}을(를)」, as the word before them asks: 「２를」,
+// 「３을」, 「χ를」. Where the word before is not one it knows, both stay.
+std::string withKoreanParticles(std::string_view text);
 
 }  // namespace reading

@@ -2,9 +2,11 @@
 # Usage: ensure_packages PACKAGE...
 
 # What building and testing needs on a fresh Debian machine.
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libbenchmark-dev)
-FONT_PACKAGES=(fonts-ipafont-gothic fonts-motoya-l-maruberi fonts-noto-cjk)
-TEST_PACKAGES=(xvfb xdotool x11-utils python3 desktop-file-utils appstream lintian imagemagick openbox wmctrl)
+# python3 writes the translations' PO files into the program; gettext checks and merges them.
+# Hangul comes with the CJK fonts, Devanagari (नेपाली) with fonts-noto-core.
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev libbenchmark-dev python3)
+FONT_PACKAGES=(fonts-ipafont-gothic fonts-motoya-l-maruberi fonts-noto-cjk fonts-noto-core)
+TEST_PACKAGES=(xvfb xdotool x11-utils python3 gettext desktop-file-utils appstream lintian imagemagick openbox wmctrl)
 # The browser edition: its compiler and the three engines to test it in: Chromium, Firefox (driven
 # over WebDriver BiDi, which needs no driver of its own) and WebKitGTK (WebKitWebDriver with the
 # library's MiniBrowser, which draws through Mesa under Xvfb). Node and npm come from Debian's

@@ -1,6 +1,8 @@
-// The support panel's ことば: a translation under each message in the language chosen, in an
-// element of that language, read aloud after the Japanese in a voice of its language, where the
-// recording stand-in for the device's speech offers a Japanese and an English voice.
+// The support panel's ことば: each line's translation directly under its Japanese line in the
+// language chosen, in an element of that language, the equations in their place untranslated,
+// read aloud line by line, the Japanese and then its translation in a voice of its language,
+// where the recording stand-in for the device's speech offers a Japanese and an English voice;
+// and the screen's name and buttons with their translations, for the language chosen only.
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -8,7 +10,9 @@ import { launch, openProgram } from './support/browser.mjs';
 import {
   control,
   openPanel,
+  panelButtons,
   panelMessages,
+  panelPairs,
   panelTranslations,
   recordingSpeech,
   spoken,
@@ -16,6 +20,9 @@ import {
   takeSpeech,
 } from './support/panel.mjs';
 import { balanceRight, Blackboard, boxText, Lesson, press } from './support/program.mjs';
+
+// Problem 5, ２χ＋４＝６, two steps in: ４ subtracted from both sides, then both sides divided by ２.
+const PROBLEM_5_TWO_STEPS = ['Command6', 'Command9', Blackboard.Subtract, Blackboard.Two, 'Command14'];
 
 const LANGUAGES = [
   ['', '日本語のみ', ''],
@@ -26,10 +33,13 @@ const LANGUAGES = [
   ['fil', 'Filipino', 'fil'],
   ['vi', 'Tiếng Việt', 'vi'],
   ['es', 'Español', 'es'],
+  ['ne', 'नेपाली', 'ne'],
+  ['ko', '한국어', 'ko'],
+  ['id', 'Bahasa Indonesia', 'id'],
 ];
 const HINT = '簡単になりません！他の方法で考えましょう！';
 const HINT_BOARD = {
-  en: ['Problem １: χ＋２＝６', 'Multiply both sides by ２.', 'The equation doesn\'t get simpler! Let\'s think of another way!'],
+  en: ['Problem １: χ＋２＝６', 'Multiply both sides by ２.', 'The equation doesn\'t get any simpler! Let\'s think of another way!'],
   'pt-BR': ['Problema １: χ＋２＝６', 'Multiplique os dois lados por ２.', 'A equação não ficou mais simples! Vamos pensar em outro jeito!'],
 };
 const REFUSAL = '右ののかごに５個のｽｲｶは入りません';
@@ -71,7 +81,7 @@ async function refusalOnBalance(page) {
 const voiced = (heard) => heard.map((u) => (u.cancel ? 'cancel' : [u.speak, u.lang, u.voice]));
 
 describe('ことば', () => {
-  test('offers 日本語のみ, やさしい日本語 and six languages, each named in itself; 日本語のみ at first, with no translation', async () => {
+  test('offers 日本語のみ, やさしい日本語 and nine languages, each named in itself; 日本語のみ at first, with no translation', async () => {
     const { page, done } = await program();
     await openPanel(page);
     const options = await page.evaluate(() =>
@@ -116,9 +126,8 @@ describe('ことば', () => {
     await choose(page, 'ja');
     await control(page, '自動で読む').check();
     await hintOnBoard(page);
-    const translation = page.locator('#support .support-translation');
-    assert.equal(await translation.getAttribute('lang'), 'ja');
-    const hint = translation.locator('p').last();
+    const hint = page.locator('#support .support-message .support-translation').last();
+    assert.equal(await hint.getAttribute('lang'), 'ja');
     const bases = await hint.evaluate((p) =>
       [...p.childNodes].map((n) => (n.nodeName === 'RUBY' ? n.firstChild.textContent : n.textContent)).join(''));
     assert.equal(bases, '式が かんたんに なりません！ ほかの やりかたを 考えましょう！');
@@ -130,6 +139,58 @@ describe('ことば', () => {
       voice: 'Japanese',
       rate: 1,
     });
+    await done();
+  });
+});
+
+describe('line by line', () => {
+  test('two steps into problem 5: each heading with its translation under it, the working in its place', async () => {
+    const { page, done } = await program();
+    await openPanel(page);
+    await choose(page, 'en');
+    await press(page, Lesson.Blackboard);
+    for (const button of PROBLEM_5_TWO_STEPS) {
+      await press(page, button);
+    }
+    const board = lines(await boxText(page, 'Picture1'));
+    const [pairs] = await panelPairs(page);
+    assert.deepEqual(pairs.map(([japanese]) => japanese), board, 'every Japanese line, in order');
+    const translated = pairs.filter(([, translation]) => translation !== 'equation');
+    assert.deepEqual(translated, [
+      [board[0], 'Problem ５: ２χ＋４＝６'],
+      ['両辺から ４　をひく。', 'Subtract ４ from both sides.'],
+      ['両辺に ２　をわる。', 'Divide both sides by ２.'],
+      ['よくできました！', 'Well done!'],
+    ]);
+    assert.ok(pairs.length > translated.length + 1, 'the working kept between the headings');
+    await done();
+  });
+
+  test('the screen\'s name and its buttons with their translations, for the language chosen only', async () => {
+    const { page, done } = await program();
+    await openPanel(page);
+    await press(page, Lesson.Blackboard);
+    assert.equal(await panelButtons(page), null, '日本語のみ');
+    await choose(page, 'en');
+    const { name, buttons } = await panelButtons(page);
+    assert.deepEqual(name, ['等式の性質を使って', 'Using the properties of equality', 'en']);
+    assert.deepEqual(buttons.slice(0, 3), [
+      ['メニューに戻る', 'Back to the menu', 'en'],
+      ['問題１', 'Problem １', 'en'],
+      ['問題２', 'Problem ２', 'en'],
+    ]);
+    assert.ok(buttons.some(([japanese, translation]) => japanese === '両辺からひく' && translation === 'Subtract from both sides'));
+    assert.ok(!buttons.some(([japanese]) => japanese === '２'), 'a number is the same in every language');
+    await choose(page, 'ne');
+    assert.deepEqual((await panelButtons(page)).buttons[1], ['問題１', 'प्रश्न １', 'ne']);
+    await press(page, Blackboard.BackToMenu);
+    await press(page, Lesson.Balance);
+    await press(page, 'Command2'); // たし算をスタートする
+    await choose(page, 'en');
+    assert.ok((await panelButtons(page)).buttons.some(([japanese, translation]) =>
+      japanese === '左に ３ 個のｽｲｶ をのせる' && translation === 'Put ３ watermelons in the left basket'), 'a keypad key');
+    await choose(page, '');
+    assert.equal(await panelButtons(page), null);
     await done();
   });
 });
@@ -148,24 +209,32 @@ describe('reading aloud in two languages', () => {
     assert.deepEqual(voiced(await takeSpeech(page)), [
       'cancel',
       [await spoken(page, problem('１', '＋')), 'ja-JP', 'Japanese'],
-      ['Problem 1: x+2=6', 'en-US', 'English'],
+      ['Problem 1: x plus 2 equals 6', 'en-US', 'English'],
       'cancel',
       [await spoken(page, problem('２', '－')), 'ja-JP', 'Japanese'],
-      ['Problem 2: x\u22122=6', 'en-US', 'English'],
+      ['Problem 2: x minus 2 equals 6', 'en-US', 'English'],
     ]);
-    // A block's 読む reads all its lines, then all their translations.
+    // A block's 読む reads its lines in order, each text line's translation right after it and
+    // each equation once, in Japanese, in its place.
     await press(page, Blackboard.Two);
     await press(page, Blackboard.Multiply);
     await takeSpeech(page);
     await page.locator('#support .support-read').first().click();
     const board = lines(await boxText(page, 'Picture1'));
-    assert.deepEqual(voiced(await takeSpeech(page)), [
-      'cancel',
-      ...(await Promise.all(board.map(async (line) => [await spoken(page, line), 'ja-JP', 'Japanese']))),
-      ['Problem 2: x\u22122=6', 'en-US', 'English'],
-      ['Multiply both sides by 2.', 'en-US', 'English'],
-      ['The equation doesn\'t get simpler! Let\'s think of another way!', 'en-US', 'English'],
+    const english = new Map([
+      [board[0], 'Problem 2: x minus 2 equals 6'],
+      [board[1], 'Multiply both sides by 2.'],
+      [HINT, 'The equation doesn\'t get any simpler! Let\'s think of another way!'],
     ]);
+    const expected = [];
+    for (const line of board) {
+      expected.push([await spoken(page, line), 'ja-JP', 'Japanese']);
+      if (english.has(line)) {
+        expected.push([english.get(line), 'en-US', 'English']);
+      }
+    }
+    assert.ok(board.length > english.size, 'equations between the texts');
+    assert.deepEqual(voiced(await takeSpeech(page)), ['cancel', ...expected]);
     await done();
   });
 
@@ -208,7 +277,7 @@ describe('the choice kept', () => {
     await hintOnBoard(page);
     assert.deepEqual(await panelTranslations(page), [{
       lang: 'zh-Hans',
-      lines: ['第１题：χ＋２＝６', '两边同时乘２。', '方程没有变简单！想想别的方法吧！'],
+      lines: ['第１题：χ＋２＝６', '两边同时乘以２。', '方程没有变简单！想想别的方法吧！'],
     }]);
     await choose(page, '');
     assert.equal(await page.locator('#support .support-messages').innerHTML(), before);

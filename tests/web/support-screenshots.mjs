@@ -1,6 +1,7 @@
 // Takes the README's pictures of the support panel: open beside the blackboard with furigana
 // on, the same in 黄×黒, and with Português under the Japanese (ことば), in headless Chromium
-// after problem 1 answered by adding ２.
+// after problem 1 answered by adding ２; then in English and in नेपाली, each line's translation
+// under it, two steps into problem 5.
 //
 // node tests/web/support-screenshots.mjs [OUTPUT_DIR]   (the web preset's build first)
 import { join, resolve } from 'node:path';
@@ -30,6 +31,18 @@ const shots = [
 ];
 for (const [name, scheme, language] of shots) {
   await control(page, '色').selectOption({ label: scheme });
+  await control(page, 'ことば').selectOption({ label: language });
+  await page.evaluate(() => document.activeElement.blur());
+  await page.screenshot({ path: join(folder, name) });
+  console.log(join(folder, name));
+}
+// Problem 5 from a clean board: ４ subtracted from both sides, then both sides divided by ２.
+await control(page, 'ふりがな').uncheck();
+await control(page, '色').selectOption({ label: '通常' });
+for (const button of ['Command15', 'Command6', 'Command9', 'Command12', 'Command8', 'Command14']) {
+  await press(page, button);
+}
+for (const [name, language] of [['support-panel-english-board.png', 'English'], ['support-panel-nepali.png', 'नेपाली']]) {
   await control(page, 'ことば').selectOption({ label: language });
   await page.evaluate(() => document.activeElement.blur());
   await page.screenshot({ path: join(folder, name) });

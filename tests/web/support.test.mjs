@@ -322,7 +322,7 @@ describe('place and keyboard', () => {
     const firstPanel = walked.findIndex((w) => w.startsWith('panel:'));
     assert.deepEqual(walked.slice(firstPanel - 2, firstPanel), ['support-toggle', 'fullscreen'], 'the caption bar first');
     assert.deepEqual(walked.slice(firstPanel, firstPanel + 9), [
-      'panel:閉じる', 'panel:checkbox', 'panel:日本語のみやさしい日本語EnglishPortuguês中文FilipinoTiếng ViệtEspañol',
+      'panel:閉じる', 'panel:checkbox', 'panel:日本語のみやさしい日本語EnglishPortuguês中文FilipinoTiếng ViệtEspañolनेपाली한국어Bahasa Indonesia',
       'panel:checkbox', 'panel:ゆっくりふつうはやい',
       'panel:通常白黒反転黄×黒緑×黒', 'panel:checkbox', 'panel:読む', 'Command1',
     ]);

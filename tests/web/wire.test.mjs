@@ -96,6 +96,11 @@ class WireChecker {
   check(value, type, path) {
     type = type.trim();
     const union = type.split(' | ');
+    const literals = union.map((t) => /^'(.*)'$/.exec(t));
+    if (literals.every((literal) => literal !== null)) {
+      assert.ok(literals.some((literal) => literal[1] === value), `${path}: one of ${type}`);
+      return;
+    }
     if (union.length > 1) {
       assert.ok(union.includes('null'), `${path}: a union other than with null: ${type}`);
       if (value !== null) {
@@ -166,6 +171,8 @@ test('every record the program returns has the properties wire.js lists for it, 
       program.describe(id).boxes.forEach((_, box) =>
         check(program.boxState(id, box), 'BoxState', `boxState(${what}, ${box})`));
       check(program.messages(id, 'en'), 'Message[]', `messages(${what}, 'en')`);
+      check(program.buttonCaptions(id, 'en'), 'Caption[]', `buttonCaptions(${what}, 'en')`);
+      check(program.screenName(id, 'en'), 'Caption', `screenName(${what}, 'en')`);
       check(program.snapshot(), 'SnapshotScreen[]', 'snapshot()');
     };
     screen(menu, 'the menu');
@@ -225,9 +232,19 @@ test('a screen is named by its id; one that has closed is described as null and 
     assert.deepEqual(definition('en')[1].translation,
       { text: 'In other words:', spoken: 'In other words:', furigana: [{ base: 'In other words:', reading: '' }] });
     assert.equal(program.messages(lesson, 'en')[0].lines[0].translation, null, 'an equation');
+    assert.deepEqual(program.messages(lesson, 'en')[0].lines.map((line) => line.kind), ['equation']);
+    assert.ok(definition('en').every((line) => line.kind === 'text'));
     assert.ok(definition('ja')[0].translation.furigana.some((piece) => piece.reading !== ''), 'やさしい日本語 with furigana');
     assert.ok(definition('de').every((line) => line.translation === null), 'a tag of no language');
-    assert.deepEqual(module.languages().map((language) => language.tag), ['ja', 'en', 'pt-BR', 'zh-Hans', 'fil', 'vi', 'es']);
+    assert.deepEqual(module.languages().map((language) => language.tag),
+      ['ja', 'en', 'pt-BR', 'zh-Hans', 'fil', 'vi', 'es', 'ne', 'ko', 'id']);
+    // The buttons in tab order with their translations, and the screen's name.
+    const captions = program.buttonCaptions(lesson, 'en');
+    assert.deepEqual(captions.slice(0, 2).map((c) => [c.text, c.translation.text]),
+      [['メニューに戻る', 'Back to the menu'], ['例題１を提示', 'Show example １']]);
+    assert.ok(program.buttonCaptions(lesson, '').every((c) => c.translation === null), 'no language');
+    assert.deepEqual([program.screenName(lesson, 'ko').text, program.screenName(lesson, 'ko').translation.text],
+      ['移項の意味', '이항의 뜻']);
 
     // Closed: the id names no screen any more.
     program.close(lesson);

@@ -192,6 +192,8 @@ export class ProgramDriver {
     this.support.follow({
       id,
       messages: (language) => program.messages(id, language) ?? [],
+      buttons: (language) => program.buttonCaptions(id, language) ?? [],
+      name: (language) => program.screenName(id, language),
       changed: changes.contents.find((contents) => contents.screen === id)?.messages ?? [],
     });
   }

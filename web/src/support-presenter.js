@@ -5,6 +5,7 @@
 // its inversion (画面も反転), which the page wires to the stage and its fit (main.js).
 /** @typedef {import('./wire.js').Message} Message */
 /** @typedef {import('./wire.js').MessageLine} MessageLine */
+/** @typedef {import('./wire.js').Caption} Caption */
 /** @typedef {import('./wire.js').Language} Language */
 /** @typedef {import('./wire.js').MessageChange} MessageChange */
 /** @typedef {import('./settings.js').SupportSettings} SupportSettings */
@@ -12,11 +13,12 @@
 /** @typedef {import('./support.js').SupportView} SupportView */
 
 /**
- * The screen on top as the panel follows it: its id, its messages as the core gives them when
- * asked, with their translations into the language a tag names ("" for none), and the messages
- * the last input changed.
- * @typedef {{id: number, messages: (language: string) => Message[], changed: MessageChange[]}}
- *   SupportScreen
+ * The screen on top as the panel follows it: its id, its messages, its buttons' captions and its
+ * name as the core gives them when asked, with their translations into the language a tag names
+ * ("" for none), and the messages the last input changed.
+ * @typedef {{id: number, messages: (language: string) => Message[],
+ *   buttons: (language: string) => Caption[], name: (language: string) => Caption | null,
+ *   changed: MessageChange[]}} SupportScreen
  */
 
 /**
@@ -71,6 +73,7 @@ export class SupportPresenter {
       if (this.screen !== null && this.shown === this.screen.id) {
         this.messages = this.screen.messages(String(value));
         this.view.showSome(this.messages, this.lineStyle());
+        this.showButtons(this.screen);
       }
     }
     if ((name === 'autoRead' || name === 'open') && !value) {
@@ -145,6 +148,7 @@ export class SupportPresenter {
       this.shown = null;
       this.messages = [];
       this.view.showAll(this.messages, this.lineStyle());
+      this.view.showButtons(null, []);
       return;
     }
     const { language } = this.settings.values;
@@ -152,6 +156,7 @@ export class SupportPresenter {
       this.shown = screen.id;
       this.messages = screen.messages(language);
       this.view.showAll(this.messages, this.lineStyle());
+      this.showButtons(screen);
       this.messages.forEach((message) => news.set(message.key, 0));
     } else if (screen.changed.length > 0) {
       this.messages = screen.messages(language);
@@ -170,6 +175,20 @@ export class SupportPresenter {
   }
 
   /**
+   * The screen's name and its buttons with their translations, for the language chosen only: a
+   * pupil who reads Japanese alone has the buttons themselves.
+   * @param {SupportScreen} screen
+   */
+  showButtons(screen) {
+    const { language } = this.settings.values;
+    if (this.language === null) {
+      this.view.showButtons(null, []);
+      return;
+    }
+    this.view.showButtons(screen.name(language), screen.buttons(language));
+  }
+
+  /**
    * Reads a message aloud, as its 読む button asks.
    * @param {string} key
    */
@@ -179,14 +198,18 @@ export class SupportPresenter {
   }
 
   /**
-   * What reading these lines says: the Japanese, then the translations.
+   * What reading these lines says: each line in Japanese, then at once its translation, as the
+   * panel pairs them; an equation once, in Japanese, in its place. A pupil who hears a heading
+   * and its meaning together, and the working between them in the order it is written, can
+   * follow the board line by line, which a whole board in Japanese before any translation does
+   * not let them.
    * @param {MessageLine[]} lines
    * @returns {import('./speech.js').SpokenText[]}
    */
   spoken(lines) {
-    return [
-      ...lines.map((line) => ({ text: line.spoken, translated: false })),
-      ...lines.flatMap((line) => (line.translation === null ? [] : [{ text: line.translation.spoken, translated: true }])),
-    ];
+    return lines.flatMap((line) => [
+      { text: line.spoken, translated: false },
+      ...(line.translation === null ? [] : [{ text: line.translation.spoken, translated: true }]),
+    ]);
   }
 }

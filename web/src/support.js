@@ -1,9 +1,11 @@
 // The support panel, opened from the caption bar: the top screen's messages as large text that
-// reflows, with furigana on request and a translation under each where a language is chosen
-// (ことば), its 読む buttons, and the controls of its settings. It shows what it is given and tells
+// reflows, with furigana on request and each line's translation directly under it where a
+// language is chosen (ことば), its 読む buttons, the screen's name and buttons with their
+// translations, and the controls of its settings. It shows what it is given and tells
 // of what the pupil does with it; what to show, read and fetch again is the presenter's to say
 // (support-presenter.js). With the panel closed, the page is as it is without it.
 /** @typedef {import('./wire.js').Message} Message */
+/** @typedef {import('./wire.js').Caption} Caption */
 /** @typedef {import('./wire.js').Language} Language */
 /** @typedef {import('./wire.js').SpokenJapanese} SpokenJapanese */
 /** @typedef {import('./settings.js').SupportValues} SupportValues */
@@ -87,6 +89,30 @@ function lineElement(line, furigana) {
     p.append(ruby);
   }
   return p;
+}
+
+/**
+ * A translation as the panel shows it, in an element of its language.
+ * @param {import('./wire.js').Words} words
+ * @param {Language} language
+ */
+function translationElement(words, language) {
+  const p = lineElement(words, true);
+  p.className = 'support-translation';
+  p.lang = language.tag;
+  return p;
+}
+
+/**
+ * A caption in Japanese, then its translation where it has one.
+ * @param {Caption} caption
+ * @param {Language} language
+ */
+function captionElements(caption, language) {
+  const japanese = document.createElement('span');
+  japanese.className = 'support-caption';
+  japanese.textContent = caption.text;
+  return caption.translation === null ? [japanese] : [japanese, translationElement(caption.translation, language)];
 }
 
 export class SupportView {
@@ -177,7 +203,14 @@ export class SupportView {
     );
     this.list = document.createElement('div');
     this.list.className = 'support-messages';
-    panel.append(controls, this.list);
+    // The screen's name and its buttons with their translations, under the messages.
+    this.buttons = document.createElement('section');
+    this.buttons.className = 'support-buttons';
+    this.buttons.hidden = true;
+    this.buttonsName = document.createElement('h2');
+    this.buttonsList = document.createElement('ul');
+    this.buttons.append(this.buttonsName, this.buttonsList);
+    panel.append(controls, this.list, this.buttons);
 
     // Keys pressed in the panel work its own controls; Tab goes on through the page's order.
     const keepKey = (event) => {
@@ -297,9 +330,10 @@ export class SupportView {
   }
 
   /**
-   * A message's lines, then under them the translations of those that have one, in an element
-   * of the translation's language. やさしい日本語 always has its furigana: it writes kanji only
-   * where they can be read so.
+   * A message's lines, each text line's translation directly under it, in an element of the
+   * translation's language; an equation line stays in its place, untranslated, so the working
+   * can be followed in either language. やさしい日本語 always has its furigana: it writes kanji
+   * only where they can be read so.
    * @param {string} key
    */
   render(key) {
@@ -309,16 +343,36 @@ export class SupportView {
       return;
     }
     const { furigana, language } = this.style;
-    const shown = lines.map((line) => lineElement(line, furigana));
-    const translations = lines.flatMap((line) => (line.translation === null ? [] : [line.translation]));
-    if (language !== null && translations.length > 0) {
-      const translation = document.createElement('div');
-      translation.className = 'support-translation';
-      translation.lang = language.tag;
-      translation.append(...translations.map((words) => lineElement(words, true)));
-      shown.push(translation);
-    }
+    const shown = lines.flatMap((line) => {
+      const japanese = lineElement(line, furigana);
+      japanese.dataset.kind = line.kind;
+      if (language === null || line.translation === null) {
+        return [japanese];
+      }
+      return [japanese, translationElement(line.translation, language)];
+    });
     block.text.replaceChildren(...shown);
     block.element.hidden = lines.length === 0;
+  }
+
+  /**
+   * Shows the screen's name and its buttons, each with its translation; none for a null name.
+   * @param {Caption | null} name
+   * @param {Caption[]} captions
+   */
+  showButtons(name, captions) {
+    const { language } = this.style;
+    this.buttons.hidden = name === null || language === null;
+    if (name === null || language === null) {
+      this.buttonsName.replaceChildren();
+      this.buttonsList.replaceChildren();
+      return;
+    }
+    this.buttonsName.replaceChildren(...captionElements(name, language));
+    this.buttonsList.replaceChildren(...captions.map((caption) => {
+      const item = document.createElement('li');
+      item.append(...captionElements(caption, language));
+      return item;
+    }));
   }
 }

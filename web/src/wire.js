@@ -179,10 +179,22 @@
  */
 
 /**
- * A line of a message, as Words, and its translation into the language asked for: null where
- * none was asked for, for a line that is only an equation or a read-out, and for a line the core
- * lacks.
+ * A line of a message, whether it is a text or only an equation, terms or a read-out (which a
+ * class reads the same in every language), and its translation into the language asked for: null
+ * where none was asked for and for an equation; for a text, null only where the core's PO files
+ * lack it, which its tests name.
  * @typedef {object} MessageLine
+ * @property {string} text
+ * @property {string} spoken
+ * @property {FuriganaPiece[]} furigana
+ * @property {'text' | 'equation'} kind
+ * @property {Words | null} translation
+ */
+
+/**
+ * A button's caption (a keypad key as the sentence its keypad reads around it) or a screen's
+ * name, with its translation into the language asked for, null where none was asked for.
+ * @typedef {object} Caption
  * @property {string} text
  * @property {string} spoken
  * @property {FuriganaPiece[]} furigana
@@ -268,6 +280,8 @@
  * @property {(id: number) => Description | null} describe
  * @property {(id: number, box: number) => BoxState | null} boxState
  * @property {(id: number, language: string) => Message[] | null} messages
+ * @property {(id: number, language: string) => Caption[] | null} buttonCaptions
+ * @property {(id: number, language: string) => Caption | null} screenName
  * @property {(id: number, button: number, nowMs: number) => void} click
  * @property {(id: number, key: EnumMember, nowMs: number) => void} key
  * @property {(id: number, timer: number, nowMs: number) => void} tick

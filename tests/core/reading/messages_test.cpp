@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -140,9 +141,66 @@ TEST_F(MessagesTest, WithALanguageEachLineCarriesItsTranslation) {
         return out;
     };
     EXPECT_EQ(translations(reading::Language::English),
-              (Translations{"Problem １: χ＋２＝６", "Take away ２ from both sides.", std::nullopt,
+              (Translations{"Problem １: χ＋２＝６", "Subtract ２ from both sides.", std::nullopt,
                             std::nullopt, "Well done!"}));
     EXPECT_EQ(translations(std::nullopt), Translations(5, std::nullopt));
+    // The equation lines are marked as such, so that a lacking translation is never taken for one.
+    std::vector<reading::Line::Kind> kinds;
+    for (const reading::Message& message : reading::messages(opened->screen())) {
+        for (const reading::Line& line : message.lines) {
+            kinds.push_back(line.kind);
+        }
+    }
+    using enum reading::Line::Kind;
+    EXPECT_EQ(kinds, (std::vector{Text, Text, Equation, Equation, Text}));
+}
+
+// The buttons in tab order with their translations: a caption that is only a number is left out,
+// a keypad key is the sentence its keypad reads around it, in the plural form of its number.
+TEST_F(MessagesTest, ButtonsCarryTheirTranslationsInTabOrder) {
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    const auto captions = [](const core::Form& screen, reading::Language language) {
+        Pairs out;
+        for (const reading::Caption& caption : reading::buttonCaptions(screen, language)) {
+            out.emplace_back(caption.text.text,
+                             caption.translation ? caption.translation->text : "(none)");
+        }
+        return out;
+    };
+    const auto board = open(core::Lesson::Blackboard, {});
+    EXPECT_EQ(captions(board->screen(), reading::Language::English),
+              (Pairs{{"メニューに戻る", "Back to the menu"},
+                     {"問題１", "Problem １"},
+                     {"問題２", "Problem ２"},
+                     {"問題３", "Problem ３"},
+                     {"問題４", "Problem ４"},
+                     {"問題５", "Problem ５"},
+                     {"両辺にたす", "Add to both sides"},
+                     {"両辺からひく", "Subtract from both sides"},
+                     {"両辺にかける", "Multiply both sides"},
+                     {"両辺をわる", "Divide both sides"},
+                     {"黒板を消す", "Clear the board"},
+                     {"問題６", "Problem ６"}}));
+    EXPECT_EQ(reading::screenName(board->screen(), reading::Language::Korean).translation->text,
+              "등식의 성질을 이용하여");
+    EXPECT_FALSE(reading::screenName(board->screen(), std::nullopt).translation);
+
+    const auto balance = open(core::Lesson::Balance, {});
+    const Pairs keys = captions(balance->screen(), reading::Language::English);
+    const auto has = [&keys](const std::pair<std::string, std::string>& pair) {
+        return std::find(keys.begin(), keys.end(), pair) != keys.end();
+    };
+    EXPECT_TRUE(has({"左に ３", "Left basket: ３"}));  // before a mode is started
+    EXPECT_TRUE(has({"左図を式で表す", "Write the picture on the left as a math sentence"}));
+    balance->screen().click("Command2");  // たし算をスタートする
+    testsupport::settle(balance->screen(), clock);
+    const Pairs adding = captions(balance->screen(), reading::Language::English);
+    EXPECT_EQ(adding.at(2),
+              (std::pair<std::string, std::string>{"左に １ 個のｽｲｶ をのせる",
+                                                   "Put １ watermelon in the left basket"}));
+    EXPECT_EQ(adding.at(19),
+              (std::pair<std::string, std::string>{"右に ９ 個のｽｲｶ をのせる",
+                                                   "Put ９ watermelons in the right basket"}));
 }
 
 // A translated line as the panel shows and reads it: やさしい日本語 with its kanji's readings and
@@ -168,14 +226,16 @@ TEST(TranslatedLine, IsShownAndSpokenAsItsLanguageReads) {
          "＜問題３＞　２χ＝６", "もんだいさん、にエックスイコールろく",
          {{"＜", ""}, {"問題", "もんだい"}, {"３＞　２χ＝６", ""}}},
         {"a problem in English", "＜問６＞　２χ－４＝－６", Language::English,
-         "Problem ６: ２χ－４＝－６", "Problem 6: 2x−4=−6", {{"Problem ６: ２χ－４＝－６", ""}}},
-        {"the start text in Spanish", "何ものせてない状態を　ａ＝ｂとする。", Language::Spanish,
-         "No hay nada en la balanza. A esto lo llamamos ａ＝ｂ.",
-         "No hay nada en la balanza. A esto lo llamamos a=b.",
-         {{"No hay nada en la balanza. A esto lo llamamos ａ＝ｂ.", ""}}},
+         "Problem ６: ２χ－４＝－６", "Problem 6: 2x minus 4 equals negative 6", {{"Problem ６: ２χ－４＝－６", ""}}},
+        {"the start text in Spanish: a definition", "何ものせてない状態を　ａ＝ｂとする。", Language::Spanish,
+         "Llamamos ａ＝ｂ a la balanza sin nada encima.",
+         "Llamamos A es igual a B a la balanza sin nada encima.",
+         {{"Llamamos ａ＝ｂ a la balanza sin nada encima.", ""}}},
         {"a moved term in Chinese, its hanzi without readings", "左辺の項－１５が右辺にくると＋１５になる。", Language::Chinese,
-         "左边的项－１５移到右边，就变成＋１５。", "左边的项−15移到右边，就变成+15。",
+         "左边的项－１５移到右边，就变成＋１５。", "左边的项负15移到右边，就变成正15。",
          {{"左边的项－１５移到右边，就变成＋１５。", ""}}},
+        {"a problem in Nepali", "＜問２＞　３χ＝χ－４", Language::Nepali,
+         "प्रश्न ２: ３χ＝χ－４", "प्रश्न 2: 3x बराबर x घटाउ 4", {{"प्रश्न ２: ３χ＝χ－４", ""}}},
     };
     // clang-format on
     for (const Row& row : rows) {

@@ -190,23 +190,37 @@ TEST(Readings, PhrasesAreReadOnOverTheirSpaces) {
     }
 }
 
-// Another language's voice gets the numbers, letters and signs in forms it reads; its own words
-// and marks, hyphens and full-width punctuation included, stay as they are.
-TEST(Readings, AVoiceOfAnotherLanguageGetsSignsItReads) {
+// Another language's voice gets the digits and letters in ASCII and the signs in the words its
+// class reads them with: a number's sign apart from a minus between two values. Its own words and
+// marks, hyphens and full-width punctuation included, stay as they are.
+TEST(Readings, AVoiceOfAnotherLanguageReadsSignsAsItsClassDoes) {
+    using reading::Language;
     struct Row {
+        Language language;
         std::string_view text;
         std::string_view voiced;
     };
+    // clang-format off
     constexpr Row kRows[]{
-        {"Take away ５χ from both sides.", "Take away 5x from both sides."},
-        {"Tatawagin natin itong ａ＝ｂ. Mag-isip tayo!",
-         "Tatawagin natin itong a=b. Mag-isip tayo!"},
-        {"第６题：２χ－４＝－６", "第6题：2x\u22124=\u22126"},
-        {"（χ＋２）÷２", "(x+2)÷2"},
-        {"右边的项－６χ移到左边，就变成＋６χ。", "右边的项\u22126x移到左边，就变成+6x。"},
+        {Language::English, "Problem ６: ２χ－４＝－６", "Problem 6: 2x minus 4 equals negative 6"},
+        {Language::English, "Subtract ５χ from both sides.", "Subtract 5x from both sides."},
+        {Language::English, "The term －１５ on the left side becomes ＋１５", "The term negative 15 on the left side becomes positive 15"},
+        {Language::English, "（χ＋２）÷２×３", "(x plus 2) divided by 2 times 3"},
+        {Language::English, "Add ＿ to both sides.", "Add … to both sides."},
+        {Language::Filipino, "Tatawagin nating ａ＝ｂ. Mag-isip tayo!", "Tatawagin nating A equals B. Mag-isip tayo!"},
+        {Language::Portuguese, "Problema ６: ２χ－４＝－６", "Problema 6: 2x menos 4 é igual a menos 6"},
+        {Language::Spanish, "Problema ３: ２χ＝６", "Problema 3: 2x es igual a 6"},
+        {Language::Chinese, "第６题：２χ－４＝－６", "第6题：2x减4等于负6"},
+        {Language::Chinese, "右边的项－６χ移到左边，就变成＋６χ。", "右边的项负6x移到左边，就变成正6x。"},
+        {Language::Vietnamese, "Bài ６: ２χ－４＝－６", "Bài 6: 2x trừ 4 bằng âm 6"},
+        {Language::Nepali, "प्रश्न ６: ２χ－４＝－６", "प्रश्न 6: 2x घटाउ 4 बराबर ऋण 6"},
+        {Language::Korean, "문제 ６: ２χ－４＝－６", "문제 6: 2x 빼기 4는 마이너스 6"},
+        {Language::Korean, "문제 ２: χ＋３＝５", "문제 2: x 더하기 3은 5"},
+        {Language::Indonesian, "Soal ６: ２χ－４＝－６", "Soal 6: 2x kurang 4 sama dengan negatif 6"},
     };
+    // clang-format on
     for (const Row& row : kRows) {
-        EXPECT_EQ(reading::voiceForm(row.text), row.voiced) << row.text;
+        EXPECT_EQ(reading::voiceForm(row.text, row.language), row.voiced) << row.text;
     }
 }
 

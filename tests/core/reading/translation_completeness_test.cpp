@@ -1,9 +1,9 @@
-// Every message line the lessons can show, as the support panel shows it (reading::messages over
-// every screen driven through its routes), has a translation in every language unless it is only
-// an equation or a read-out, which has none in any; every entry of the table is one that some
-// line finds; and each translation can be shown and read: the やさしい日本語 gives every kanji it
-// uses a reading and is spoken in kana, the other languages are handed to their voices without
-// the full-width signs and the "χ" a voice may not read.
+// Every text the lessons show (the screens' names, their buttons, their message lines as the
+// support panel shows them, every screen driven through its routes) has a translation in every
+// language, none fuzzy, unless it is only an equation or a read-out, which has none in any; every
+// entry of the PO files is one that some text finds; and each translation can be shown and read:
+// the やさしい日本語 gives every kanji it uses a reading and is spoken in kana, the other languages
+// are handed to their voices without the full-width signs and the "χ" a voice may not read.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -20,6 +20,7 @@
 #include "core/shared/form.h"
 #include "core/shared/utf8.h"
 #include "tests/core/reading/speakable.h"
+#include "tests/core/reading/translation_keys.h"
 #include "tests/core/support/lesson_routes.h"
 
 namespace {
@@ -58,10 +59,12 @@ std::string bareKanji(const std::vector<reading::RubySegment>& segments) {
     return {};
 }
 
-// What a voice of another language may not read: full-width digits, letters and signs, and χ.
+// What a voice of another language may not read: full-width digits and letters, χ, the blank,
+// and signs, which it gets in words.
 bool unvoiced(char32_t c) {
     return (c >= U'０' && c <= U'９') || (c >= U'Ａ' && c <= U'Ｚ') || (c >= U'ａ' && c <= U'ｚ') ||
-           c == U'＋' || c == U'－' || c == U'＝' || c == U'χ';
+           c == U'＋' || c == U'－' || c == U'−' || c == U'＝' || c == U'×' || c == U'÷' ||
+           c == U'＿' || c == U'χ';
 }
 
 // What is wrong with a translation as the panel shows and reads it; empty when nothing is.
@@ -90,18 +93,79 @@ std::string faultOf(const reading::Words& words, reading::Language language) {
     return {};
 }
 
-TEST(TranslationCompleteness, EveryMessageLineHasATranslationInEveryLanguage) {
+// What keeps a table entry from being shown in a language; empty when it can be shown.
+std::string lackOf(const reading::TranslationTable::Row* row, reading::Language language) {
+    if (row == nullptr) {
+        return "has no entry in any PO file";
+    }
+    const auto& entry = (*row)[static_cast<std::size_t>(language)];
+    if (!entry) {
+        return "has no entry";
+    }
+    if (entry->fuzzy) {
+        return "is fuzzy (its Japanese changed since it was translated)";
+    }
+    if (entry->faulty) {
+        return "has placeholders other than its Japanese's";
+    }
+    if (!entry->usable()) {
+        return "is not translated";
+    }
+    return {};
+}
+
+// Every text of every screen: its name, its buttons and its message lines, in every language.
+TEST(TranslationCompleteness, EveryTextHasATranslationInEveryLanguage) {
+    const std::vector<reading::TranslationKey> keys = testsupport::everyTranslationKey();
+    ASSERT_FALSE(keys.empty());
+    std::set<reading::TranslationTable::Key> used;
+    int untranslated = 0;
+    for (const reading::TranslationKey& key : keys) {
+        used.emplace(key.context, key.key);
+        const auto* row = reading::translations().find(key.context, key.key);
+        for (const reading::LanguageName& language : reading::kLanguages) {
+            if (const std::string lack = lackOf(row, language.language); !lack.empty()) {
+                ++untranslated;
+                ADD_FAILURE() << language.tag << " (" << language.name << "): 「" << key.key << "」"
+                              << (key.context.empty() ? "" : " (" + key.context + ")") << ", "
+                              << key.where << ", " << lack;
+                continue;
+            }
+            const std::optional<reading::Words> shown =
+                key.caption ? reading::translatedCaption(key.text, key.context, language.language)
+                            : reading::translatedLine(key.text, language.language);
+            if (!shown) {
+                ADD_FAILURE() << "「" << key.text << "」 (" << key.where << ") shows no "
+                              << language.tag << " translation";
+            } else if (const std::string fault = faultOf(*shown, language.language);
+                       !fault.empty()) {
+                ADD_FAILURE() << "the " << language.tag << " translation of 「" << key.text
+                              << "」, 「" << shown->text << "」: " << fault;
+            }
+        }
+    }
+    for (const auto& [key, row] : reading::translations().rows()) {
+        EXPECT_TRUE(used.contains(key))
+            << "no text of the program has the key 「" << key.second << "」"
+            << (key.first.empty() ? "" : " (" + key.first + ")");
+    }
+    for (const std::string& problem : reading::translations().problems()) {
+        ADD_FAILURE() << problem;
+    }
+    std::cout << keys.size() << " texts × " << reading::kLanguageCount
+              << " languages = " << keys.size() * reading::kLanguageCount
+              << " translations; untranslated, fuzzy or "
+              << "faulty: " << untranslated << "\n";
+}
+
+// Every message line the routes reach, as the panel shows and reads it: equations and read-outs
+// have no translation in any language; every other line has one that can be shown and read.
+TEST(TranslationCompleteness, EveryMessageLineIsShownAndReadInEveryLanguage) {
     ASSERT_FALSE(messageLines().empty());
-    std::set<std::string> keys;
     int equations = 0;
-    int texts = 0;
     for (const auto& [line, where] : messageLines()) {
         const bool equation = reading::isEquationOnly(line);
         equations += equation ? 1 : 0;
-        texts += equation ? 0 : 1;
-        if (!equation) {
-            keys.insert(reading::translationKey(line));
-        }
         for (const reading::LanguageName& language : reading::kLanguages) {
             const std::optional<reading::Words> translated =
                 reading::translatedLine(line, language.language);
@@ -120,13 +184,8 @@ TEST(TranslationCompleteness, EveryMessageLineHasATranslationInEveryLanguage) {
             }
         }
     }
-    for (const auto& [key, row] : reading::translations().rows()) {
-        EXPECT_TRUE(keys.contains(key)) << "no message line has the key 「" << key << "」";
-    }
-    std::cout << messageLines().size() << " distinct message lines: " << equations
-              << " equations and read-outs, " << texts << " texts × " << reading::kLanguageCount
-              << " languages = " << texts * static_cast<int>(reading::kLanguageCount)
-              << " translations, from " << keys.size() << " keys\n";
+    std::cout << messageLines().size() << " distinct message lines, " << equations
+              << " of them equations and read-outs\n";
 }
 
 // The checks themselves name what a pupil would meet.

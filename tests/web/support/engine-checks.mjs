@@ -449,7 +449,7 @@ export function engineTests(start, { only = ['paths', 'crisp', 'gestures'], devi
               return { names, lang: translation?.lang, text: translation?.textContent };
             });
             assert.deepEqual(shown, {
-              names: ['日本語のみ', 'やさしい日本語', 'English', 'Português', '中文', 'Filipino', 'Tiếng Việt', 'Español'],
+              names: ['日本語のみ', 'やさしい日本語', 'English', 'Português', '中文', 'Filipino', 'Tiếng Việt', 'Español', 'नेपाली', '한국어', 'Bahasa Indonesia'],
               lang: 'en',
               text: PROBLEM_ONE_IN_ENGLISH,
             });

@@ -65,21 +65,57 @@ export function control(page, caption) {
 export async function panelMessages(page) {
   return page.evaluate(() =>
     [...document.querySelectorAll('#support .support-message:not([hidden]) .support-text')].map(
-      (text) => [...text.querySelectorAll(':scope > p')].map((line) => line.textContent),
+      (text) => [...text.querySelectorAll(':scope > p:not(.support-translation)')].map((line) => line.textContent),
     ),
   );
 }
 
-/** The translation under each message the panel shows: its language and lines, or null. */
+/** The translations in each message the panel shows: their language and lines, or null. */
 export async function panelTranslations(page) {
   return page.evaluate(() =>
     [...document.querySelectorAll('#support .support-message:not([hidden]) .support-text')].map((text) => {
-      const translation = text.querySelector(':scope > .support-translation');
-      return translation === null
+      const translations = [...text.querySelectorAll(':scope > .support-translation')];
+      return translations.length === 0
         ? null
-        : { lang: translation.lang, lines: [...translation.children].map((line) => line.textContent) };
+        : { lang: translations[0].lang, lines: translations.map((line) => line.textContent) };
     }),
   );
+}
+
+/**
+ * Each message's lines as the panel shows them, in order: [Japanese, its translation or null]
+ * for a text line, [Japanese, 'equation'] for an equation line.
+ */
+export async function panelPairs(page) {
+  return page.evaluate(() =>
+    [...document.querySelectorAll('#support .support-message:not([hidden]) .support-text')].map((text) =>
+      [...text.children].flatMap((line) => {
+        if (line.classList.contains('support-translation')) {
+          return [];
+        }
+        if (line.dataset.kind === 'equation') {
+          return [[line.textContent, 'equation']];
+        }
+        const next = line.nextElementSibling;
+        return [[line.textContent, next?.classList.contains('support-translation') ? next.textContent : null]];
+      })),
+  );
+}
+
+/** The screen's name and buttons as the panel lists them, each [Japanese, translation, lang]. */
+export async function panelButtons(page) {
+  return page.evaluate(() => {
+    const section = document.querySelector('#support .support-buttons');
+    if (section === null || section.hidden) {
+      return null;
+    }
+    const pair = (element) => {
+      const translation = element.querySelector('.support-translation');
+      return [element.querySelector('.support-caption').textContent, translation?.textContent ?? null,
+        translation?.lang ?? null];
+    };
+    return { name: pair(section.querySelector('h2')), buttons: [...section.querySelectorAll('li')].map(pair) };
+  });
 }
 
 /**
