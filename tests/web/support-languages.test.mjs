@@ -15,18 +15,9 @@ import {
   stageShot,
   takeSpeech,
 } from './support/panel.mjs';
+import { CHOICES } from './support/languages.mjs';
 import { balanceRight, Blackboard, boxText, Lesson, press } from './support/program.mjs';
 
-const LANGUAGES = [
-  ['', '日本語のみ', ''],
-  ['ja', 'やさしい日本語', 'ja'],
-  ['en', 'English', 'en'],
-  ['pt-BR', 'Português', 'pt-BR'],
-  ['zh-Hans', '中文', 'zh-Hans'],
-  ['fil', 'Filipino', 'fil'],
-  ['vi', 'Tiếng Việt', 'vi'],
-  ['es', 'Español', 'es'],
-];
 const HINT = '簡単になりません！他の方法で考えましょう！';
 const HINT_BOARD = {
   en: ['Problem １: χ＋２＝６', 'Multiply both sides by ２.', 'The equation doesn\'t get simpler! Let\'s think of another way!'],
@@ -71,14 +62,14 @@ async function refusalOnBalance(page) {
 const voiced = (heard) => heard.map((u) => (u.cancel ? 'cancel' : [u.speak, u.lang, u.voice]));
 
 describe('ことば', () => {
-  test('offers 日本語のみ, やさしい日本語 and six languages, each named in itself; 日本語のみ at first, with no translation', async () => {
+  test('offers 日本語のみ, やさしい日本語 and the other languages, each named in itself; 日本語のみ at first, with no translation', async () => {
     const { page, done } = await program();
     await openPanel(page);
     const options = await page.evaluate(() =>
       [...document.querySelectorAll('#support option')]
         .filter((option) => option.closest('label').textContent.startsWith('ことば'))
         .map((option) => [option.value, option.textContent, option.lang]));
-    assert.deepEqual(options, LANGUAGES);
+    assert.deepEqual(options, CHOICES.map(({ tag, name }) => [tag, name, tag]));
     assert.equal(await control(page, 'ことば').inputValue(), '');
     await hintOnBoard(page);
     assert.deepEqual(await panelTranslations(page), [null]);

@@ -8,6 +8,7 @@ import { dirname, join } from 'node:path';
 import { before, test } from 'node:test';
 
 import { pagePath, repo } from './support/browser.mjs';
+import { LANGUAGES } from './support/languages.mjs';
 
 const programFolder = join(dirname(pagePath()), 'web');
 // A width for any text: the screens' captions are measured only where they may not fit.
@@ -103,7 +104,7 @@ test('a screen is named by its id; one that has closed is described as null and 
     assert.equal(program.messages(lesson, 'en')[0].lines[0].translation, null, 'an equation');
     assert.ok(definition('ja')[0].translation.furigana.some((piece) => piece.reading !== ''), 'やさしい日本語 with furigana');
     assert.ok(definition('de').every((line) => line.translation === null), 'a tag of no language');
-    assert.deepEqual(module.languages().map((language) => language.tag), ['ja', 'en', 'pt-BR', 'zh-Hans', 'fil', 'vi', 'es']);
+    assert.deepEqual(module.languages().map(({ tag, name }) => ({ tag, name })), LANGUAGES);
 
     // Closed: the id names no screen any more.
     program.close(lesson);

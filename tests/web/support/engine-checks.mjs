@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
+import { CHOICES } from './languages.mjs';
 import { recordingSpeech } from './panel.mjs';
 import { decodePng } from './png.mjs';
 import {
@@ -449,7 +450,7 @@ export function engineTests(start, { only = ['paths', 'crisp', 'gestures'], devi
               return { names, lang: translation?.lang, text: translation?.textContent };
             });
             assert.deepEqual(shown, {
-              names: ['日本語のみ', 'やさしい日本語', 'English', 'Português', '中文', 'Filipino', 'Tiếng Việt', 'Español'],
+              names: CHOICES.map(({ name }) => name),
               lang: 'en',
               text: PROBLEM_ONE_IN_ENGLISH,
             });
