@@ -266,6 +266,25 @@ function barOverControls(page) {
   }, CAPTION_BAR_TARGET_PX);
 }
 
+describe('the caption bar\'s buttons in the markup', () => {
+  // A device that moves the focus without a Tab key (a switch, a screen reader's own navigation)
+  // follows the page's focus order as the markup gives it, not the page's own Tab.
+  test('each button the bar shows is in the page\'s focus order, on the menu, in a lesson and with the panel open', async () => {
+    const { page, done } = await program();
+    const stops = () => page.evaluate(() =>
+      [...document.querySelectorAll('#titlebar button')]
+        .filter((button) => !button.hidden)
+        .map((button) => [button.id, button.tabIndex, button.getAttribute('tabindex')]));
+    const expected = [['support-toggle', 0, null], ['fullscreen', 0, null]];
+    assert.deepEqual(await stops(), expected, 'the menu');
+    await press(page, Lesson.Balance);
+    assert.deepEqual(await stops(), expected, 'the balance');
+    await openPanel(page);
+    assert.deepEqual(await stops(), expected, 'the panel open');
+    await done();
+  });
+});
+
 describe('target size', () => {
   for (const viewport of [PORTRAIT, LANDSCAPE]) {
     for (const open of [false, true]) {

@@ -160,6 +160,25 @@ describe('reading aloud in two languages', () => {
     await done();
   });
 
+  test('changing ことば while a message and its translation are being read cancels both, and reads nothing anew', async () => {
+    const { page, done } = await program();
+    await openPanel(page);
+    await choose(page, 'en');
+    await control(page, '自動で読む').check();
+    await press(page, Lesson.Blackboard);
+    await takeSpeech(page);
+    await press(page, Blackboard.Problem1);
+    assert.deepEqual(voiced(await takeSpeech(page)), [
+      'cancel',
+      [await spoken(page, '＜問１＞　χ＋２＝６'), 'ja-JP', 'Japanese'],
+      ['Problem 1: x+2=6', 'en-US', 'English'],
+    ], 'being read');
+    // The device's speech reads what it was given in turn until it is cancelled.
+    await choose(page, 'es');
+    assert.deepEqual(voiced(await takeSpeech(page)), ['cancel']);
+    await done();
+  });
+
   test('a language the device has no voice for: one line says so in Japanese and in that language, and only the Japanese is read', async () => {
     const { page, done } = await program();
     await openPanel(page);
