@@ -126,13 +126,19 @@ describe('ことば', () => {
 });
 
 describe('reading aloud in two languages', () => {
+  // The blackboard open, with English chosen and 自動で読む on, and nothing read yet.
+  async function readingInEnglish() {
+    const opened = await program();
+    await openPanel(opened.page);
+    await choose(opened.page, 'en');
+    await control(opened.page, '自動で読む').check();
+    await press(opened.page, Lesson.Blackboard);
+    await takeSpeech(opened.page);
+    return opened;
+  }
+
   test('the Japanese with the Japanese voice, then the translation with the English voice; a newer message cancels both', async () => {
-    const { page, done } = await program();
-    await openPanel(page);
-    await choose(page, 'en');
-    await control(page, '自動で読む').check();
-    await press(page, Lesson.Blackboard);
-    await takeSpeech(page);
+    const { page, done } = await readingInEnglish();
     await press(page, Blackboard.Problem1);
     await press(page, Blackboard.Problem2);
     const problem = (n, sign) => `＜問${n}＞　χ${sign}２＝６`;
@@ -161,12 +167,7 @@ describe('reading aloud in two languages', () => {
   });
 
   test('changing ことば while a message and its translation are being read cancels both, and reads nothing anew', async () => {
-    const { page, done } = await program();
-    await openPanel(page);
-    await choose(page, 'en');
-    await control(page, '自動で読む').check();
-    await press(page, Lesson.Blackboard);
-    await takeSpeech(page);
+    const { page, done } = await readingInEnglish();
     await press(page, Blackboard.Problem1);
     assert.deepEqual(voiced(await takeSpeech(page)), [
       'cancel',
