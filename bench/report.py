@@ -26,7 +26,8 @@ TIMER_DEVIATION_LIMIT_MS = 10.0
 
 @dataclass
 class Row:
-    """One line of the table. A goal that starts with "≤" allows the limit itself."""
+    """One line of the table. A goal that starts with "≤" allows the limit itself, and one that
+    starts with "≥" asks for the limit or more."""
     label: str
     goal: str
     value: float
@@ -34,6 +35,8 @@ class Row:
     limit: float
 
     def met(self):
+        if self.goal.startswith("≥"):
+            return self.value >= self.limit
         return self.value <= self.limit if self.goal.startswith("≤") else self.value < self.limit
 
 
@@ -125,6 +128,10 @@ WEB_LONG_TASK_MS = 50.0
 WEB_FRAME_MS = 16.7
 WEB_PHASE_ERROR_LIMIT_MS = 10.0
 WEB_MEMORY_LIMIT_MIB = 16
+# Lighthouse calls a performance score of 90 good, and 200 ms of Total Blocking Time the line
+# for it.
+LIGHTHOUSE_SCORE_GOAL = 90
+LIGHTHOUSE_TBT_LIMIT_MS = 200.0
 
 
 def web_rows(build):
@@ -165,6 +172,17 @@ def web_rows(build):
                     f"≤ {WEB_MEMORY_LIMIT_MIB} MiB", total,
                     f'{total:.1f} MiB ({memory["heap"] / MIB:.1f} + {memory["wasm"] / MIB:.1f})',
                     WEB_MEMORY_LIMIT_MIB))
+    audit = json.loads(run(["node", os.path.join(HERE, "web", "lighthouse.mjs"), web]))
+    for profile in ["mobile", "desktop"]:
+        figures = audit[profile]
+        runs = ", ".join(str(score) for score in figures["scores"])
+        rows.append(Row(f"Browser: Lighthouse 12.2.3 {profile} performance (median; runs)",
+                        f"≥ {LIGHTHOUSE_SCORE_GOAL}", figures["score"],
+                        f'{figures["score"]} ({runs})', LIGHTHOUSE_SCORE_GOAL))
+        blocking = ", ".join(f"{ms:.0f}" for ms in figures["tbt_runs_ms"])
+        rows.append(Row(f"Browser: Lighthouse 12.2.3 {profile} Total Blocking Time (median; runs)",
+                        f"< {LIGHTHOUSE_TBT_LIMIT_MS:g} ms", figures["tbt_ms"],
+                        f'{figures["tbt_ms"]:.0f} ms ({blocking} ms)', LIGHTHOUSE_TBT_LIMIT_MS))
     return rows
 
 

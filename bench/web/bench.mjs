@@ -94,7 +94,7 @@ function longestTask(events) {
 }
 
 // From navigation until the first press is painted: the page loads, the program starts, every
-// picture is made ready, and a pupil opens the balance. A task longer than 50 ms holds up a tap
+// picture is made ready and each lesson's first press prepared, and a pupil opens the balance. A task longer than 50 ms holds up a tap
 // that comes meanwhile. Median and spread over several loads.
 async function longestStartTask(browser) {
   const longest = [];
@@ -105,6 +105,7 @@ async function longestStartTask(browser) {
     await page.goto(pathToFileURL(file).href);
     await page.evaluate(() => window.toushiki.ready);
     await page.evaluate(() => window.toushiki.picturesReady);
+    await page.evaluate(() => window.toushiki.prepared);
     await click(page, 'Command1');
     await page.evaluate(
       (mark) =>

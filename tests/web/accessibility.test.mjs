@@ -13,6 +13,8 @@ import { Lesson, press, SETTLING_MS } from './support/program.mjs';
 const PORTRAIT = { width: 768, height: 1024 };
 const LANDSCAPE = { width: 1024, height: 768 };
 const SHORT = { width: 1280, height: 560 };
+// Too small to share with the open panel, which then lies over the stage.
+const SMALL = { width: 1024, height: 520 };
 const MIN_TARGET_PX = 24;
 const CAPTION_BAR_TARGET_PX = 44;
 const MIN_TEXT_PX = 14;
@@ -239,6 +241,50 @@ function hitArea(control, searchPx, least) {
   return { width: right - left + 1, height: bottom - top + 1, square };
 }
 
+/**
+ * The controls on the top screen where a press near the caption bar, as far below it as a hit
+ * area reaches, lands on the bar instead.
+ */
+function barOverControls(page) {
+  return page.evaluate((reach) => {
+    const out = [];
+    const bar = document.getElementById('titlebar');
+    const below = bar.getBoundingClientRect().bottom + reach;
+    for (const c of document.querySelectorAll('#stage > .form:last-child button, #stage > .form:last-child [tabindex="0"]')) {
+      const r = c.getBoundingClientRect();
+      for (let y = r.top + 0.5; y < Math.min(r.bottom, below); y += 1) {
+        for (let x = r.left + 0.5; x < r.right; x += 1) {
+          if (bar.contains(document.elementFromPoint(x, y))) {
+            out.push(c.dataset.name);
+            y = r.bottom;
+            break;
+          }
+        }
+      }
+    }
+    return out;
+  }, CAPTION_BAR_TARGET_PX);
+}
+
+describe('the caption bar\'s buttons in the markup', () => {
+  // A device that moves the focus without a Tab key (a switch, a screen reader's own navigation)
+  // follows the page's focus order as the markup gives it, not the page's own Tab.
+  test('each button the bar shows is in the page\'s focus order, on the menu, in a lesson and with the panel open', async () => {
+    const { page, done } = await program();
+    const stops = () => page.evaluate(() =>
+      [...document.querySelectorAll('#titlebar button')]
+        .filter((button) => !button.hidden)
+        .map((button) => [button.id, button.tabIndex, button.getAttribute('tabindex')]));
+    const expected = [['support-toggle', 0, null], ['fullscreen', 0, null]];
+    assert.deepEqual(await stops(), expected, 'the menu');
+    await press(page, Lesson.Balance);
+    assert.deepEqual(await stops(), expected, 'the balance');
+    await openPanel(page);
+    assert.deepEqual(await stops(), expected, 'the panel open');
+    await done();
+  });
+});
+
 describe('target size', () => {
   for (const viewport of [PORTRAIT, LANDSCAPE]) {
     for (const open of [false, true]) {
@@ -287,6 +333,31 @@ describe('target size', () => {
     }
   }
 
+  // Windows where the stage is shown smaller than its own size beside the open panel, and one too
+  // small to share, where the panel lies over the stage.
+  for (const viewport of [LANDSCAPE, SHORT, SMALL]) {
+    test(`${viewport.width}×${viewport.height}, the panel open: サポート answers over 44 px, and no caption bar's hit area lies over a control of a screen`, async () => {
+      const { page, done } = await program({ viewport });
+      await openPanel(page);
+      for (const [screen, lesson] of SCREENS) {
+        if (lesson !== null) {
+          await press(page, lesson);
+        }
+        const toggle = await page.evaluate(
+          ({ least, measure }) =>
+            new Function(`return (${measure})`)()(document.getElementById('support-toggle'), least, least),
+          { least: CAPTION_BAR_TARGET_PX, measure: hitArea.toString() },
+        );
+        assert.ok(toggle.square, `${screen}: サポート answers over ${toggle.width}×${toggle.height} CSS px`);
+        assert.deepEqual(await barOverControls(page), [], screen);
+        if (lesson !== null) {
+          await press(page, 'Command1');
+        }
+      }
+      await done();
+    });
+  }
+
   test('the caption bar\'s hit areas lie over no control of any screen', async (t) => {
     const smallest = { area: Infinity, shown: '' };
     for (const viewport of [PORTRAIT, LANDSCAPE, SHORT]) {
@@ -307,25 +378,7 @@ describe('target size', () => {
             Object.assign(smallest, { area, shown: `${screen}: ${shown}` });
           }
         }
-        // Every point of the controls near the caption bar, as far below it as a hit area reaches.
-        const covered = await page.evaluate((reach) => {
-          const out = [];
-          const bar = document.getElementById('titlebar');
-          const below = bar.getBoundingClientRect().bottom + reach;
-          for (const c of document.querySelectorAll('#stage > .form:last-child button, #stage > .form:last-child [tabindex="0"]')) {
-            const r = c.getBoundingClientRect();
-            for (let y = r.top + 0.5; y < Math.min(r.bottom, below); y += 1) {
-              for (let x = r.left + 0.5; x < r.right; x += 1) {
-                if (bar.contains(document.elementFromPoint(x, y))) {
-                  out.push(c.dataset.name);
-                  y = r.bottom;
-                  break;
-                }
-              }
-            }
-          }
-          return out;
-        }, CAPTION_BAR_TARGET_PX);
+        const covered = await barOverControls(page);
         assert.deepEqual(covered, [], `${viewport.width}×${viewport.height}, ${screen}`);
         if (lesson !== null) {
           await press(page, 'Command1');

@@ -19,24 +19,11 @@ import {
   stageShot,
   takeSpeech,
 } from './support/panel.mjs';
+import { CHOICES } from './support/languages.mjs';
 import { balanceRight, Blackboard, boxText, Lesson, press } from './support/program.mjs';
 
 // Problem 5, ２χ＋４＝６, two steps in: ４ subtracted from both sides, then both sides divided by ２.
 const PROBLEM_5_TWO_STEPS = ['Command6', 'Command9', Blackboard.Subtract, Blackboard.Two, 'Command14'];
-
-const LANGUAGES = [
-  ['', '日本語のみ', ''],
-  ['ja', 'やさしい日本語', 'ja'],
-  ['en', 'English', 'en'],
-  ['pt-BR', 'Português', 'pt-BR'],
-  ['zh-Hans', '中文', 'zh-Hans'],
-  ['fil', 'Filipino', 'fil'],
-  ['vi', 'Tiếng Việt', 'vi'],
-  ['es', 'Español', 'es'],
-  ['ne', 'नेपाली', 'ne'],
-  ['ko', '한국어', 'ko'],
-  ['id', 'Bahasa Indonesia', 'id'],
-];
 const HINT = '簡単になりません！他の方法で考えましょう！';
 const HINT_BOARD = {
   en: ['Problem １: χ＋２＝６', 'Multiply both sides by ２.', 'The equation doesn\'t get any simpler! Let\'s think of another way!'],
@@ -81,14 +68,14 @@ async function refusalOnBalance(page) {
 const voiced = (heard) => heard.map((u) => (u.cancel ? 'cancel' : [u.speak, u.lang, u.voice]));
 
 describe('ことば', () => {
-  test('offers 日本語のみ, やさしい日本語 and nine languages, each named in itself; 日本語のみ at first, with no translation', async () => {
+  test('offers 日本語のみ, やさしい日本語 and the other languages, each named in itself; 日本語のみ at first, with no translation', async () => {
     const { page, done } = await program();
     await openPanel(page);
     const options = await page.evaluate(() =>
       [...document.querySelectorAll('#support option')]
         .filter((option) => option.closest('label').textContent.startsWith('ことば'))
         .map((option) => [option.value, option.textContent, option.lang]));
-    assert.deepEqual(options, LANGUAGES);
+    assert.deepEqual(options, CHOICES.map(({ tag, name }) => [tag, name, tag]));
     assert.equal(await control(page, 'ことば').inputValue(), '');
     await hintOnBoard(page);
     assert.deepEqual(await panelTranslations(page), [null]);
@@ -196,13 +183,19 @@ describe('line by line', () => {
 });
 
 describe('reading aloud in two languages', () => {
+  // The blackboard open, with English chosen and 自動で読む on, and nothing read yet.
+  async function readingInEnglish() {
+    const opened = await program();
+    await openPanel(opened.page);
+    await choose(opened.page, 'en');
+    await control(opened.page, '自動で読む').check();
+    await press(opened.page, Lesson.Blackboard);
+    await takeSpeech(opened.page);
+    return opened;
+  }
+
   test('the Japanese with the Japanese voice, then the translation with the English voice; a newer message cancels both', async () => {
-    const { page, done } = await program();
-    await openPanel(page);
-    await choose(page, 'en');
-    await control(page, '自動で読む').check();
-    await press(page, Lesson.Blackboard);
-    await takeSpeech(page);
+    const { page, done } = await readingInEnglish();
     await press(page, Blackboard.Problem1);
     await press(page, Blackboard.Problem2);
     const problem = (n, sign) => `＜問${n}＞　χ${sign}２＝６`;
@@ -235,6 +228,20 @@ describe('reading aloud in two languages', () => {
     }
     assert.ok(board.length > english.size, 'equations between the texts');
     assert.deepEqual(voiced(await takeSpeech(page)), ['cancel', ...expected]);
+    await done();
+  });
+
+  test('changing ことば while a message and its translation are being read cancels both, and reads nothing anew', async () => {
+    const { page, done } = await readingInEnglish();
+    await press(page, Blackboard.Problem1);
+    assert.deepEqual(voiced(await takeSpeech(page)), [
+      'cancel',
+      [await spoken(page, '＜問１＞　χ＋２＝６'), 'ja-JP', 'Japanese'],
+      ['Problem 1: x+2=6', 'en-US', 'English'],
+    ], 'being read');
+    // The device's speech reads what it was given in turn until it is cancelled.
+    await choose(page, 'es');
+    assert.deepEqual(voiced(await takeSpeech(page)), ['cancel']);
     await done();
   });
 

@@ -15,6 +15,7 @@ import {
   stageShot,
   takeSpeech,
 } from './support/panel.mjs';
+import { CHOICES } from './support/languages.mjs';
 import { balanceLeft, balanceRight, Blackboard, boxText, Lesson, press } from './support/program.mjs';
 
 const RIGHT_FIVE_REFUSED = '右ののかごに５個のｽｲｶは入りません';
@@ -25,6 +26,8 @@ const RIGHT_TWO = balanceRight(2);
 const LEFT_ONE = balanceLeft(1);
 const { Problem1: PROBLEM_1, Problem2: PROBLEM_2, Two: OPERAND_TWO, Add: ADD_BOTH, Subtract: SUBTRACT_BOTH } = Blackboard;
 const KANJI = /[\u3400-\u9fff々]/;
+// A finger's square, which the caption bar's buttons answer over.
+const CAPTION_BAR_HIT_PX = 44;
 
 let browser;
 before(async () => {
@@ -296,9 +299,13 @@ describe('place and keyboard', () => {
         assert.ok(panel.top >= stage.bottom - 0.5, `${name}: the panel below`);
         assert.ok(panel.bottom - panel.top >= 280, `${name}: a usable height`);
       } else {
-        for (const side of ['left', 'top', 'right', 'bottom']) {
+        for (const side of ['left', 'right', 'bottom']) {
           assert.ok(Math.abs(panel[side] - stage[side]) < 0.5, `${name}: the panel over the stage, ${side}`);
         }
+        // Its top leaves the caption bar's hit areas free, which reach a little into the stage.
+        const bar = await rect(page, '#titlebar');
+        assert.ok(panel.top > stage.top && panel.top <= bar.top + CAPTION_BAR_HIT_PX + 1,
+          `${name}: the panel's top at ${panel.top} px, the stage's at ${stage.top} px`);
       }
       await done();
     }
@@ -322,7 +329,7 @@ describe('place and keyboard', () => {
     const firstPanel = walked.findIndex((w) => w.startsWith('panel:'));
     assert.deepEqual(walked.slice(firstPanel - 2, firstPanel), ['support-toggle', 'fullscreen'], 'the caption bar first');
     assert.deepEqual(walked.slice(firstPanel, firstPanel + 9), [
-      'panel:閉じる', 'panel:checkbox', 'panel:日本語のみやさしい日本語EnglishPortuguês中文FilipinoTiếng ViệtEspañolनेपाली한국어Bahasa Indonesia',
+      'panel:閉じる', 'panel:checkbox', `panel:${CHOICES.map(({ name }) => name).join('')}`,
       'panel:checkbox', 'panel:ゆっくりふつうはやい',
       'panel:通常白黒反転黄×黒緑×黒', 'panel:checkbox', 'panel:読む', 'Command1',
     ]);

@@ -9,6 +9,7 @@ import { dirname, join } from 'node:path';
 import { before, test } from 'node:test';
 
 import { pagePath, repo } from './support/browser.mjs';
+import { LANGUAGES } from './support/languages.mjs';
 
 const programFolder = join(dirname(pagePath()), 'web');
 // A width for any text: the screens' captions are measured only where they may not fit.
@@ -236,8 +237,7 @@ test('a screen is named by its id; one that has closed is described as null and 
     assert.ok(definition('en').every((line) => line.kind === 'text'));
     assert.ok(definition('ja')[0].translation.furigana.some((piece) => piece.reading !== ''), 'やさしい日本語 with furigana');
     assert.ok(definition('de').every((line) => line.translation === null), 'a tag of no language');
-    assert.deepEqual(module.languages().map((language) => language.tag),
-      ['ja', 'en', 'pt-BR', 'zh-Hans', 'fil', 'vi', 'es', 'ne', 'ko', 'id']);
+    assert.deepEqual(module.languages().map(({ tag, name }) => ({ tag, name })), LANGUAGES);
     // The buttons in tab order with their translations, and the screen's name.
     const captions = program.buttonCaptions(lesson, 'en');
     assert.deepEqual(captions.slice(0, 2).map((c) => [c.text, c.translation.text]),

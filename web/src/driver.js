@@ -4,6 +4,7 @@
 // while phases play waits in the program.
 import { buttonOfKey } from './input.js';
 import { PictureCache } from './pictures.js';
+import { prepareLessons } from './prepare.js';
 
 /** @typedef {import('./wire.js').Program} Program */
 /** @typedef {import('./wire.js').ProgramModule} ProgramModule */
@@ -38,6 +39,8 @@ export class ProgramDriver {
     this.pictures = null;
     /** @type {Promise<void> | null} */
     this.picturesReady = null;
+    /** Settles once each lesson's first press is prepared. @type {Promise<void> | null} */
+    this.prepared = null;
     this.loading = true;
     /** When the next phase is due, Infinity while none plays, as the last change list said. */
     this.nextDue = Infinity;
@@ -54,6 +57,8 @@ export class ProgramDriver {
     this.module = module;
     this.pictures = new PictureCache(module);
     this.picturesReady = this.pictures.drawAllWhenIdle();
+    const pictures = this.pictures;
+    this.prepared = this.picturesReady.then(() => prepareLessons(module, pictures));
     this.loading = false;
     this.start();
     for (const event of this.waiting.splice(0)) {

@@ -4,7 +4,8 @@
 // that (tools/assemble.mjs). The page's modules run it when the support panel opens or closes.
 //
 // The support panel, while it is open, takes its room first: beside the stage in a landscape
-// window, below it in a portrait one, and over the stage where the window is too small to share.
+// window, below it in a portrait one, and over the stage where the window is too small to share,
+// leaving the caption bar's hit areas free.
 //
 // The stage is the core's client area, whose size the page was written with (src/constants.js).
 //
@@ -44,11 +45,20 @@ export function fitStage() {
     roomHeight -= PANEL_MIN_HEIGHT;
   }
   const frameHeight = stageHeight + CAPTION_BAR_HEIGHT;
-  const scale = Math.min(roomWidth / stageWidth, roomHeight / frameHeight);
+  // The height a hit area may take on the frame itself, in the bar's own pixels.
+  const onFrame = CAPTION_BAR_HEIGHT + STAGE_ROOM_UNDER_BAR;
+  let scale = Math.min(roomWidth / stageWidth, roomHeight / frameHeight);
+  // With the panel open, a stage shown smaller than its own size leaves room above it for the
+  // rest of a finger's square. (Closed, the page is as it is without the panel.)
+  const roomy = (roomHeight - HIT_SIZE) / (frameHeight - onFrame);
+  if (open && onFrame * scale < HIT_SIZE && roomy > 0) {
+    scale = Math.min(scale, roomy);
+  }
+  const above = open ? Math.max(0, HIT_SIZE - onFrame * scale) : 0;
   const shownWidth = stageWidth * scale;
   const shownHeight = frameHeight * scale;
   const left = Math.max(0, (roomWidth - shownWidth) / 2);
-  const top = Math.max(0, (roomHeight - shownHeight) / 2);
+  const top = Math.max(above, (roomHeight - shownHeight) / 2);
   frame.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
   const hit = HIT_SIZE / scale;
   const beyondBar = Math.max(0, hit - CAPTION_BAR_HEIGHT);
@@ -72,8 +82,10 @@ export function fitStage() {
   } else if (where === 'below') {
     area = [0, top + shownHeight, width, height - top - shownHeight];
   } else {
-    const stageTop = top + CAPTION_BAR_HEIGHT * scale;
-    area = [left, stageTop, shownWidth, stageHeight * scale];
+    // Over the stage, below the caption bar's hit areas, a whole pixel apart from them: Chromium
+    // finds the panel at a point up to a pixel above its edge.
+    const under = Math.ceil(top + (CAPTION_BAR_HEIGHT + down) * scale) + 1;
+    area = [left, under, shownWidth, top + shownHeight - under];
   }
   panel.dataset.place = where;
   ['left', 'top', 'width', 'height'].forEach((side, i) => {

@@ -3,6 +3,7 @@
 import { constantsOf, useConstants } from './constants.js';
 import { measureText } from './fonts.js';
 import { inflate } from './inflate.js';
+import { nextTask } from './tasks.js';
 
 // The two bytes of a zlib header, before the raw DEFLATE data.
 const ZLIB_HEADER_BYTES = 2;
@@ -18,6 +19,7 @@ function embeddedBytes() {
 
 /** @returns {Promise<Uint8Array>} the program's WebAssembly */
 async function programBytes() {
+  await nextTask();
   const compressed = embeddedBytes();
   if (typeof DecompressionStream === 'function') {
     const stream = new Blob([compressed]).stream().pipeThrough(new DecompressionStream('deflate'));
@@ -27,14 +29,16 @@ async function programBytes() {
 }
 
 /** Compiled on the main thread, which takes a few milliseconds; in the background where a
- * browser refuses to compile that much there. */
+ * browser refuses to compile that much there. Compiling and starting it are tasks of their own. */
 async function instantiate(bytes, imports) {
   let compiled;
+  await nextTask();
   try {
     compiled = new WebAssembly.Module(bytes);
   } catch {
     return WebAssembly.instantiate(bytes, imports);
   }
+  await nextTask();
   return { instance: new WebAssembly.Instance(compiled, imports), module: compiled };
 }
 

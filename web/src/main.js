@@ -7,6 +7,7 @@
 // window.toushiki is a small hook for tests and benchmarks:
 //   ready          a promise that settles once the menu is on the stage
 //   picturesReady  a promise that settles once every picture can be shown at once
+//   prepared       a promise that settles once each lesson's first press is prepared (prepare.js)
 //   setClock(now)  replaces the clock (a function returning milliseconds); timers and phases then
 //                  move only when pump() is called
 //   pump()         handles whatever the clock says is due, at once
@@ -25,6 +26,7 @@ import { hostedSite } from './site.js';
 import { SupportSettings } from './settings.js';
 import { SPEECH_RATES, SpeechOutput } from './speech.js';
 import { $, fullscreenButton, Stage } from './stage.js';
+import { nextTask } from './tasks.js';
 import { JAPANESE_ONLY, SUPPORT_SCHEMES, SupportView } from './support.js';
 import { SupportPresenter } from './support-presenter.js';
 
@@ -79,11 +81,15 @@ async function boot() {
     invertStage: (offered, inverted) => stage.invert(offered, inverted),
     moved: fitStage,
   });
+  // The menu the page shows takes the focus in a task of its own: its style and layout come then.
+  await nextTask();
   stage.showBuiltMenu(builtMenu());
   const run = new ProgramDriver(stage, clock, support, () => panel.tabStops());
   clock.onWake = () => run.pump();
   attachInput(stageElement, /** @type {HTMLButtonElement} */ ($('restart')), run);
   document.addEventListener('visibilitychange', () => run.pump());
+  // The menu is shown and answers before the program loads, each step of that a task of its own.
+  await nextTask();
   const module = await loadProgram();
   if (module === null || module === undefined) {
     run.fail();
@@ -91,9 +97,11 @@ async function boot() {
     settle(false);
     return;
   }
+  await nextTask();
   run.attach(module);
   hook.setClock = (now) => clock.setManual(now);
   hook.picturesReady = run.picturesReady;
+  hook.prepared = run.prepared;
   hook.pump = () => run.pump();
   hook.snapshot = () => (run.program === null ? [] : run.program.snapshot());
   hook.memoryBytes = () => module.memoryBytes();

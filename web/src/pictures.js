@@ -1,10 +1,11 @@
 // The program's pictures as the page shows them: each drawn once from the core's pixels into an
 // image the boxes show, ahead of the screens that show them.
 
+import { idleTask } from './tasks.js';
+
 /** @typedef {import('./wire.js').ProgramModule} ProgramModule */
 
 const FIRST_PICTURE = 1;
-const IDLE_WAIT_LIMIT_MS = 1000;
 
 // A bitmap file (BMP): a file header, then an information header, then the rows of pixels.
 const BMP_HEADER_BYTES = 14;
@@ -67,22 +68,12 @@ export class PictureCache {
    * animation. Settles once all of them can be shown at once.
    * @returns {Promise<void>}
    */
-  drawAllWhenIdle() {
-    const idle =
-      typeof requestIdleCallback === 'function'
-        ? (callback) => requestIdleCallback(callback, { timeout: IDLE_WAIT_LIMIT_MS })
-        : (callback) => setTimeout(callback, IDLE_WAIT_LIMIT_MS);
-    return new Promise((done) => {
-      const next = (picture) => {
-        if (picture > this.module.pictureCount()) {
-          Promise.all([...this.images.values()].map((image) => image.loaded)).then(() => done());
-          return;
-        }
-        this.get(picture);
-        idle(() => next(picture + 1));
-      };
-      idle(() => next(FIRST_PICTURE));
-    });
+  async drawAllWhenIdle() {
+    for (let picture = FIRST_PICTURE; picture <= this.module.pictureCount(); picture += 1) {
+      await idleTask();
+      this.get(picture);
+    }
+    await Promise.all([...this.images.values()].map((image) => image.loaded));
   }
 
   /** @param {number} picture */

@@ -101,26 +101,27 @@ void Canvas::strokePolyline(std::span<const Point> path, double width, core::Rgb
         return;
     }
     const double reach = width / 2;
-    double minX = path[0].x, maxX = path[0].x, minY = path[0].y, maxY = path[0].y;
-    for (const Point& p : path) {
-        minX = std::min(minX, p.x);
-        maxX = std::max(maxX, p.x);
-        minY = std::min(minY, p.y);
-        maxY = std::max(maxY, p.y);
-    }
-    for (int y = static_cast<int>(std::floor(minY - reach));
-         y <= static_cast<int>(std::ceil(maxY + reach)); ++y) {
-        for (int x = static_cast<int>(std::floor(minX - reach));
-             x <= static_cast<int>(std::ceil(maxX + reach)); ++x) {
-            const Point p{static_cast<double>(x), static_cast<double>(y)};
-            bool near = path.size() == 1 && length(p - path[0]) <= reach;
-            for (std::size_t i = 0; !near && i + 1 < path.size(); ++i) {
-                near = distanceToSegment(p, path[i], path[i + 1]) <= reach;
-            }
-            if (near) {
-                setPixel(x, y, colour);
+    // Each pixel near a segment lies in the segment's own box widened by the reach, so each
+    // segment looks only there: a smooth curve of many short segments is drawn in a few
+    // milliseconds, where looking at every segment for each pixel of the curve's whole box
+    // took tens, on the page's main thread while a pupil may press.
+    const auto stroke = [&](Point a, Point b) {
+        for (int y = static_cast<int>(std::floor(std::min(a.y, b.y) - reach));
+             y <= static_cast<int>(std::ceil(std::max(a.y, b.y) + reach)); ++y) {
+            for (int x = static_cast<int>(std::floor(std::min(a.x, b.x) - reach));
+                 x <= static_cast<int>(std::ceil(std::max(a.x, b.x) + reach)); ++x) {
+                const Point p{static_cast<double>(x), static_cast<double>(y)};
+                if (distanceToSegment(p, a, b) <= reach) {
+                    setPixel(x, y, colour);
+                }
             }
         }
+    };
+    if (path.size() == 1) {
+        stroke(path[0], path[0]);
+    }
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        stroke(path[i], path[i + 1]);
     }
 }
 

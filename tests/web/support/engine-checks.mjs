@@ -4,6 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
+import { CHOICES } from './languages.mjs';
 import { recordingSpeech } from './panel.mjs';
 import { decodePng } from './png.mjs';
 import {
@@ -20,6 +21,7 @@ import {
 const PROBLEM_1 = 'Command2';
 const PROBLEM_ONE = '＜問１＞　χ＋２＝６';
 const PROBLEM_ONE_IN_ENGLISH = 'Problem １: χ＋２＝６';
+const PROBLEM_ONE_IN_ENGLISH_SPOKEN = 'Problem 1: x+2=6';
 
 // A stuck browser fails the test that waits on it, with the test's name, within this time.
 export const ENGINE_TEST_LIMIT_MS = 120000;
@@ -431,7 +433,7 @@ export function engineTests(start, { only = ['paths', 'crisp', 'gestures'], devi
           }
         }));
 
-      test('ことば offers the languages, and English shows the problem\'s translation under it',
+      test('ことば offers the languages, and English shows the problem\'s translation under it, read after the Japanese in an English voice',
         withTab({ beforeLoad: recordingSpeech() }, async (tab) => {
           try {
             const toggle = await centreOf(tab, '#support-toggle');
@@ -449,10 +451,20 @@ export function engineTests(start, { only = ['paths', 'crisp', 'gestures'], devi
               return { names, lang: translation?.lang, text: translation?.textContent };
             });
             assert.deepEqual(shown, {
-              names: ['日本語のみ', 'やさしい日本語', 'English', 'Português', '中文', 'Filipino', 'Tiếng Việt', 'Español', 'नेपाली', '한국어', 'Bahasa Indonesia'],
+              names: CHOICES.map(({ name }) => name),
               lang: 'en',
               text: PROBLEM_ONE_IN_ENGLISH,
             });
+            const read = await centreOf(tab, '#support .support-message[data-name="Picture1"] .support-read');
+            await tab.evaluate(() => window.speechLog.splice(0));
+            await tab.click(read.x, read.y);
+            const heard = await tab.evaluate(() => window.speechLog.splice(0));
+            const problem = await tab.evaluate((t) => window.toushiki.spokenForm(t), PROBLEM_ONE);
+            assert.deepEqual(heard, [
+              { cancel: true },
+              { speak: problem, lang: 'ja-JP', voice: 'Japanese', rate: 1 },
+              { speak: PROBLEM_ONE_IN_ENGLISH_SPOKEN, lang: 'en-US', voice: 'English', rate: 1 },
+            ]);
           } finally {
             await tab.evaluate(() => localStorage.clear());
           }
