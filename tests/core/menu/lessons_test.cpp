@@ -113,7 +113,7 @@ TEST_F(LessonsTest, EachScreenGroupsItsMessagesInReadingOrder) {
         {"menu", openMenu(), {}, {}},
         {"balance",
          openLesson(core::Lesson::Balance),
-         {{"Picture14", {"Picture14"}}, {"Picture15", {"Picture15"}}},
+         {{"Picture14", {"Picture14"}}, {"Picture1", {"Picture1"}}, {"Picture15", {"Picture15"}}},
          {"Picture14"}},
         {"blackboard",
          openLesson(core::Lesson::Blackboard),
