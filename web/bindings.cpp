@@ -16,12 +16,15 @@
 #include "core/menu/lessons.h"
 #include "core/pictures/pictures.h"
 #include "core/reading/messages.h"
+#include "core/reading/news.h"
 #include "core/reading/readings.h"
 #include "core/reading/translations.h"
 #include "core/shared/caption_lines.h"
 #include "core/shared/form.h"
+#include "core/shared/message_lines.h"
 #include "core/shared/services.h"
 #include "core/shared/session.h"
+#include "core/shared/visibility.h"
 
 // Text widths come from the page, which measures with the faces it draws with.
 // clang-format off
@@ -235,6 +238,7 @@ class Program final {
         }
         out.set("stacking", stacking);
         out.set("tabOrder", refsOf(form.tabOrder()));
+        out.set("tabStops", refsOf(core::seenTabOrder(form)));
         out.set("focusAtOpen", refOf(form.focusAtOpen()));
         out.set("cancelButton", form.cancelButton() ? *form.cancelButton() : -1);
         val timers = val::array();
@@ -249,8 +253,8 @@ class Program final {
         return out;
     }
 
-    // What a box shows: its picture and its runs of text, with the text line by line; null for
-    // a box of no open screen.
+    // What a box shows: its picture and its runs of text, with the text line by line, and its
+    // picture in words ("" for none); null for a box of no open screen.
     val boxState(core::ScreenId screen, int box) const {
         const core::Form* form = session_.find(screen);
         if (form == nullptr || box < 0 || static_cast<std::size_t>(box) >= form->boxes().size()) {
@@ -260,6 +264,7 @@ class Program final {
         val out = val::object();
         out.set("picture", static_cast<int>(b.picture()));
         out.set("text", b.allText());
+        out.set("description", core::textAlternative(b));
         val runs = val::array();
         for (const core::TextRun& run : b.runs()) {
             val item = val::object();
@@ -307,8 +312,9 @@ class Program final {
 
     // What the input since the last call changed: {opened, closed: [screen id], contents:
     // [{screen, boxes: [box index], messages: [{key, firstNew}]}], nextDue, phase: {shown, due}
-    // or null, ended}. nextDue and phase.due are in the page's milliseconds; nextDue is Infinity
-    // while no phases play.
+    // or null, ended, news: [{text, spoken}]}. nextDue and phase.due are in the page's
+    // milliseconds; nextDue is Infinity while no phases play. news is what a screen reader
+    // announces, in reading order (reading::news).
     val changes() {
         const core::Changes changes = std::exchange(changes_, {});
         val out = val::object();
@@ -340,6 +346,14 @@ class Program final {
             out.set("phase", val::null());
         }
         out.set("ended", changes.ended);
+        val news = val::array();
+        for (const reading::Words& line : reading::news(session_, changes)) {
+            val item = val::object();
+            item.set("text", line.text);
+            item.set("spoken", line.spoken);
+            news.call<void>("push", item);
+        }
+        out.set("news", news);
         return out;
     }
 

@@ -14,6 +14,8 @@
 // A tap after that, or elsewhere, is a press as usual, and so is every press after a screen was
 // changed from the keyboard.
 
+import { reachable } from './tab-order.js';
+
 // A click this soon after a pointer was lifted is that pointer's click.
 const CLICK_AFTER_POINTER_MS = 1000;
 // The second press of a double click or double tap: as soon and as near as this after the first.
@@ -170,7 +172,7 @@ export function attachInput(stage, restart, app) {
 export function buttonOfKey(key, shift, top, panelStops) {
   const focused = document.activeElement;
   if (key === 'Tab') {
-    const order = [...top.tabOrder, ...panelStops];
+    const order = [...top.tabOrder.filter(reachable), ...panelStops];
     if (order.length === 0) {
       return -1;
     }

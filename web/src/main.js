@@ -14,6 +14,7 @@
 //   spokenForm(t)  the core's spoken form of a text, as the support panel reads it
 //   phaseLog       [phase, due ms, shown ms] of the phases shown lately, the due time as the core
 //                  gives it
+import { Announcer } from './announcer.js';
 import { Clock } from './clock.js';
 import { constants } from './constants.js';
 import { ProgramDriver } from './driver.js';
@@ -24,6 +25,7 @@ import { SupportSettings } from './settings.js';
 import { SPEECH_RATES, SpeechOutput } from './speech.js';
 import { $, fullscreenButton, Stage } from './stage.js';
 import { JAPANESE_ONLY, SUPPORT_SCHEMES, SupportPanel } from './support.js';
+import { TabPolicy } from './tab-order.js';
 
 /** @typedef {import('./wire.js').Description} Description */
 
@@ -80,6 +82,27 @@ async function boot() {
   const stage = new Stage(stageElement, clock);
   stage.showBuiltMenu(builtMenu());
   const run = new ProgramDriver(stage, clock, support);
+  const announcer = new Announcer($('news'));
+  const tabs = new TabPolicy(
+    () => stage.top(),
+    () => document.getElementById('support'),
+    () => settings.values.buttonsOnly,
+  );
+  run.onDrawn = (changes) => {
+    announcer.say(changes.news);
+    tabs.update();
+  };
+  // 動きを止める, or the system's own wish for less motion.
+  const lessMotion = window.matchMedia?.('(prefers-reduced-motion: reduce)') ?? null;
+  clock.still = () => settings.values.still || (lessMotion?.matches ?? false);
+  lessMotion?.addEventListener?.('change', () => run.schedule());
+  document.addEventListener('toushiki:support', () => tabs.update());
+  document.addEventListener('toushiki:settings', () => {
+    tabs.update();
+    run.schedule();
+  });
+  window.addEventListener('resize', () => tabs.update());
+  tabs.update();
   clock.onWake = () => run.pump();
   attachInput(stageElement, /** @type {HTMLButtonElement} */ ($('restart')), run);
   document.addEventListener('visibilitychange', () => run.pump());

@@ -1,10 +1,12 @@
 // The support panel, opened from the caption bar: the top screen's messages as large text that
 // reflows, with furigana on request and a translation under each where a language is chosen
 // (ことば), read aloud with the device's Japanese voice and then a voice of that language, and
-// colour schemes for the panel and the stage. The panel renders what the core gives (each
-// message's lines, their spoken forms, furigana and translations, and the languages) and binds
-// its controls to the settings; the driver tells it of each change to the screen on top. With the
-// panel closed, the page is as it is without it.
+// colour schemes for the panel and the stage, and the settings for the keyboard (ボタンだけ Tab
+// で移動), stillness (動きを止める) and the stage's colours (見やすい色), which hold with the
+// panel closed too. The panel renders what the core gives (each message's lines, their spoken
+// forms, furigana and translations, and the languages) and binds its controls to the settings;
+// the driver tells it of each change to the screen on top. With the panel closed and those three
+// settings off, the page is as it is without it. PANEL_KEY opens and closes it from anywhere.
 /** @typedef {import('./wire.js').Message} Message */
 /** @typedef {import('./wire.js').MessageLine} MessageLine */
 /** @typedef {import('./wire.js').Language} Language */
@@ -19,6 +21,10 @@ export const SUPPORT_SCHEMES = Object.freeze({
   yellow: '黄×黒',
   green: '緑×黒',
 });
+
+// Alt+Shift+S (サポート): a key no browser on Windows, macOS, Linux or ChromeOS takes, nor a
+// screen reader's own keys.
+export const PANEL_KEY = Object.freeze({ code: 'KeyS', altKey: true, shiftKey: true, caption: 'Alt+Shift+S' });
 
 export const SUPPORT_RATES = Object.freeze({ slow: 'ゆっくり', normal: 'ふつう', fast: 'はやい' });
 
@@ -122,6 +128,18 @@ export class SupportPanel {
     // The button leaves the focus where it was on the stage.
     toggle.addEventListener('mousedown', (event) => event.preventDefault());
     toggle.addEventListener('click', () => this.setOpen(!this.settings.values.open));
+    // Before any control, the panel's own included, takes the key.
+    window.addEventListener('keydown', (event) => {
+      if (event.code === PANEL_KEY.code && event.altKey === PANEL_KEY.altKey &&
+          event.shiftKey === PANEL_KEY.shiftKey && !event.ctrlKey && !event.metaKey) {
+        event.preventDefault();
+        event.stopPropagation();
+        this.setOpen(!this.settings.values.open);
+        if (this.settings.values.open) {
+          this.close.focus({ preventScroll: true });
+        }
+      }
+    }, true);
     this.translateInto(settings.values.language);
     this.apply();
   }
@@ -140,6 +158,7 @@ export class SupportPanel {
     close.type = 'button';
     close.textContent = '閉じる';
     close.addEventListener('click', () => this.setOpen(false));
+    this.close = close;
 
     const checkbox = (name) => {
       const box = document.createElement('input');
@@ -163,7 +182,13 @@ export class SupportPanel {
       rate: choice('rate', Object.entries(SUPPORT_RATES)),
       scheme: choice('scheme', Object.entries(SUPPORT_SCHEMES)),
       invertStage: checkbox('invertStage'),
+      buttonsOnly: checkbox('buttonsOnly'),
+      still: checkbox('still'),
+      readable: checkbox('readable'),
     };
+    const keyHint = document.createElement('p');
+    keyHint.className = 'support-key';
+    keyHint.textContent = `${PANEL_KEY.caption} で、どこからでもサポートを開く・閉じる`;
     this.noVoice = document.createElement('p');
     this.noVoice.className = 'support-no-voice';
     this.noVoice.textContent = 'この端末には日本語の音声がないため、読み上げは使えません。';
@@ -178,6 +203,10 @@ export class SupportPanel {
       labelled('読む速さ', this.inputs.rate),
       labelled('色', this.inputs.scheme),
       labelled('画面も反転', this.inputs.invertStage),
+      labelled('見やすい色', this.inputs.readable),
+      labelled('動きを止める', this.inputs.still),
+      labelled('ボタンだけ Tab で移動', this.inputs.buttonsOnly),
+      keyHint,
       this.noVoice,
       this.noTranslationVoice,
     );
@@ -250,6 +279,9 @@ export class SupportPanel {
     this.inputs.rate.value = rate;
     this.inputs.scheme.value = scheme;
     this.inputs.invertStage.checked = invertStage;
+    this.inputs.buttonsOnly.checked = this.settings.values.buttonsOnly;
+    this.inputs.still.checked = this.settings.values.still;
+    this.inputs.readable.checked = this.settings.values.readable;
     this.showSpeech();
     if (open !== wasOpen) {
       if (open) {
@@ -259,6 +291,7 @@ export class SupportPanel {
       }
       document.dispatchEvent(new Event('toushiki:support'));
     }
+    document.dispatchEvent(new Event('toushiki:settings'));
   }
 
   showSpeech() {

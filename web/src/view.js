@@ -175,12 +175,10 @@ function boxParts(description, ownBackground) {
   runs.className = 'runs';
   runs.setAttribute('aria-hidden', 'true');
   inner.append(runs);
-  // What a screen reader reads: the box's text, line by line.
+  // What a screen reader reads: the box's text, line by line. Its changes are announced once,
+  // in reading order, by the page's one status region (announcer.js), not from here.
   const spoken = document.createElement('div');
   spoken.className = 'sr';
-  if (description.announced) {
-    spoken.setAttribute('aria-live', 'polite');
-  }
   element.append(inner, spoken);
   return { element, inner, runs, spoken };
 }
@@ -247,6 +245,9 @@ class BoxView {
       }
       this.element.dataset.picture = String(state.picture);
     }
+    if (this.image !== null && this.image.alt !== state.description) {
+      this.image.alt = state.description;
+    }
     const spans = [];
     for (const run of state.runs) {
       const span = document.createElement('span');
@@ -264,7 +265,7 @@ class BoxView {
     this.speak(state.text === '' ? [] : state.text.split('\n'));
   }
 
-  // Changes only the lines that changed, so that a live region announces just those.
+  // Changes only the lines that changed; a screen reader reading the box keeps its place.
   speak(lines) {
     const shown = this.spoken.children;
     while (shown.length > lines.length) {
@@ -359,7 +360,8 @@ export class FormView {
     if (!this.takeOver(onPage)) {
       this.build();
     }
-    this.tabOrder = d.tabOrder.map((ref) => this.elementOf(ref));
+    // Tab lands only on the controls someone can see, in the screen's tab order.
+    this.tabOrder = d.tabStops.map((ref) => this.elementOf(ref));
     this.setTabStops();
     this.focusAtOpen = this.elementOf(d.focusAtOpen);
     this.cancelButton = d.cancelButton;

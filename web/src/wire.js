@@ -51,10 +51,13 @@
 /**
  * One screen, as describe(id) gives it. `stacking` holds each container's controls topmost
  * first, by container: "-1" the window, a box's index for the controls inside that box.
- * `cancelButton` is -1 where the screen has none.
+ * `cancelButton` is -1 where the screen has none. `tabStops` is the tab order without the
+ * controls no one can see (outside the visible stage, or wholly under another control): where
+ * Tab may land.
  * @typedef {{caption: string, back: number, buttons: ButtonDescription[],
  *   labels: LabelDescription[], boxes: BoxDescription[], shapes: ShapeDescription[],
- *   stacking: Record<string, ControlRef[]>, tabOrder: ControlRef[], focusAtOpen: ControlRef,
+ *   stacking: Record<string, ControlRef[]>, tabOrder: ControlRef[], tabStops: ControlRef[],
+ *   focusAtOpen: ControlRef,
  *   cancelButton: number, timers: TimerDescription[], groups: GroupDescription[]}} Description
  */
 
@@ -66,8 +69,9 @@
 
 /**
  * What a box shows, as boxState(id, box) gives it: its picture (0 for none), its text line by
- * line, and the runs that draw that text.
- * @typedef {{picture: number, text: string, runs: TextRun[]}} BoxState
+ * line, the runs that draw that text, and its picture in words, its text alternative ("" for
+ * none).
+ * @typedef {{picture: number, text: string, runs: TextRun[], description: string}} BoxState
  */
 
 /**
@@ -115,9 +119,11 @@
  * `closed` top first; a screen that opened and closed in between is in neither. `contents` names
  * screens that were open before. `nextDue` is when advance() is due, Infinity while no phases
  * play; `phase` is the phase shown and when it was due, null while none plays. `ended`: every
- * screen has closed.
+ * screen has closed. `news`: what a screen reader announces of it, in reading order, each line
+ * as shown and as spoken (the name of each screen opened, then each changed message's new lines).
  * @typedef {{opened: number[], closed: number[], contents: ScreenContents[], nextDue: number,
- *   phase: {shown: number, due: number} | null, ended: boolean}} ChangeList
+ *   phase: {shown: number, due: number} | null, ended: boolean,
+ *   news: Array<{text: string, spoken: string}>}} ChangeList
  */
 
 /** An embind enum's member: its number is `value`. @typedef {{value: number}} EnumMember */

@@ -23,6 +23,7 @@ const MODULES = [
   'inflate.js',
   'loader.js',
   'view.js',
+  'tab-order.js',
   'input.js',
   'settings.js',
   'speech.js',
@@ -31,6 +32,7 @@ const MODULES = [
   'stage.js',
   'site.js',
   'driver.js',
+  'announcer.js',
   'main.js',
 ];
 const ICON_SIZES = [32, 180, 192, 512];

@@ -13,6 +13,7 @@
 #include "core/shared/message_lines.h"
 #include "core/shared/services.h"
 #include "core/shared/twips.h"
+#include "core/shared/visibility.h"
 #include "tests/core/support/fakes.h"
 
 namespace {
@@ -306,6 +307,26 @@ TEST_F(BalanceScreen, TabOrderRunsThroughTheBalanceBox) {
         expected.emplace_back(name);
     }
     EXPECT_EQ(names(form, form.tabOrder()), expected);
+}
+
+// Tab lands only where someone can see: the drawings' and icons' holders lie outside the
+// balance box's inner area or wholly under the blank holder, which shows a white square of it.
+TEST_F(BalanceScreen, TabLeavesOutWhatNoOneCanSee) {
+    std::vector<std::string> left;
+    for (const core::ControlRef& control : form.tabOrder()) {
+        if (!core::canBeSeen(form, control)) {
+            left.push_back(form.nameOf(control));
+        }
+    }
+    EXPECT_EQ(left, (std::vector<std::string>{"Picture2", "Picture3", "Picture10", "Picture11",
+                                              "Picture12", "Picture18", "Picture19", "Picture20"}));
+    std::vector<core::ControlRef> expected;
+    for (const core::ControlRef& control : form.tabOrder()) {
+        if (std::find(left.begin(), left.end(), form.nameOf(control)) == left.end()) {
+            expected.push_back(control);
+        }
+    }
+    EXPECT_EQ(core::seenTabOrder(form), expected);
 }
 
 TEST_F(BalanceScreen, StackingOnTheWindow) {

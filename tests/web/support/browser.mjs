@@ -54,9 +54,10 @@ export async function openProgram(
     manual = true,
     hasTouch = false,
     beforeLoad = null,
+    reducedMotion = 'no-preference',
   } = {},
 ) {
-  const context = await browser.newContext({ viewport, hasTouch });
+  const context = await browser.newContext({ viewport, hasTouch, reducedMotion });
   if (beforeLoad !== null) {
     await context.addInitScript(beforeLoad);
   }
