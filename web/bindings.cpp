@@ -22,6 +22,7 @@
 #include "core/shared/caption_lines.h"
 #include "core/shared/form.h"
 #include "core/shared/message_lines.h"
+#include "core/shared/readable_colours.h"
 #include "core/shared/services.h"
 #include "core/shared/session.h"
 #include "core/shared/visibility.h"
@@ -419,6 +420,14 @@ double memoryBytes() {
 }
 
 // How a text is read aloud: its spoken form in kana, as the support panel speaks it.
+// 見やすい色: a colour of the stage as the readable palette draws it, as a text or as a
+// background (core/shared/readable_colours.h).
+double readableColour(double rgb, bool text) {
+    const auto colour = core::kOpaque | static_cast<core::Rgb>(rgb);
+    return static_cast<double>((text ? core::readableText(colour) : core::readableBack(colour)) &
+                               ~core::kOpaque);
+}
+
 std::string spokenForm(const std::string& text) {
     return reading::spokenForm(text);
 }
@@ -502,5 +511,6 @@ EMSCRIPTEN_BINDINGS(toushiki) {
     emscripten::constant("iconCornerShare", pictures::kIconCornerShare);
     emscripten::function("memoryBytes", &web::memoryBytes);
     emscripten::function("spokenForm", &web::spokenForm);
+    emscripten::function("readableColour", &web::readableColour);
     emscripten::function("languages", &web::languages);
 }

@@ -4,8 +4,12 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+
+import { STATES } from './support/axe.mjs';
 import { launch, openProgram } from './support/browser.mjs';
-import { control, openPanel } from './support/panel.mjs';
+import { control, openPanel, stageShot } from './support/panel.mjs';
 import {
   balanceLeft,
   boxText,
@@ -27,7 +31,7 @@ const program = (options) => openProgram(browser, options);
 
 /** The lines the status region says now. */
 const news = (page) =>
-  page.evaluate(() => [...document.querySelectorAll('#news > p')].map((p) => p.textContent));
+  page.evaluate(() => document.getElementById('news').textContent.split('\n').filter((line) => line !== ''));
 
 /** The lines as the region says them: each in the core's spoken form. */
 const spoken = (page, lines) =>
@@ -248,6 +252,140 @@ describe('stillness', () => {
     const before = await boxText(page, 'Picture1');
     await clock.advance(MENU_TIMER_MS);
     assert.notEqual(await boxText(page, 'Picture1'), before);
+    await done();
+  });
+});
+
+/**
+ * Every text on the stage with its contrast against what lies under it, as the browser draws
+ * them: the colour of the text and the first opaque background beneath it.
+ */
+const stageContrasts = (page) =>
+  page.evaluate(() => {
+    const channels = (css) => css.match(/[\d.]+/g).map(Number);
+    const luminance = (css) => {
+      const [r, g, b] = channels(css).map((c) => {
+        const s = c / 255;
+        return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+      });
+      return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+    };
+    const opaque = (css) => {
+      const values = channels(css);
+      return values.length === 3 || values[3] === 1;
+    };
+    const backUnder = (element) => {
+      for (let e = element; e !== null; e = e.parentElement) {
+        const back = getComputedStyle(e).backgroundColor;
+        if (opaque(back)) {
+          return back;
+        }
+      }
+      return 'rgb(255, 255, 255)';
+    };
+    const texts = [...document.querySelectorAll('#stage > .form:last-child .runs > span, #stage > .form:last-child .label > div')];
+    return texts
+      .filter((e) => e.textContent.trim() !== '')
+      .map((e) => {
+        const style = getComputedStyle(e);
+        const px = parseFloat(style.fontSize);
+        const bold = Number(style.fontWeight) >= 700;
+        const [a, b] = [luminance(style.color), luminance(backUnder(e))];
+        return {
+          text: e.textContent.trim(),
+          ratio: (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05),
+          // Large text: 18 pt, or 14 pt bold.
+          needs: px >= 24 || (bold && px >= 18.66) ? 3 : 4.5,
+        };
+      });
+  });
+
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+describe('見やすい色', () => {
+  const SCREENS = STATES.filter((state) => !/panel|ended/.test(state.name));
+  for (const state of SCREENS) {
+    test(`every text on the stage meets 4.5:1 (large 3:1), and axe finds no contrast to excuse: ${state.name}`, async () => {
+      const { page, clock, done } = await program();
+      await openPanel(page);
+      await control(page, '見やすい色').check();
+      await page.click('#support-toggle');
+      await state.steps(page, clock);
+      const texts = await stageContrasts(page);
+      assert.ok(texts.length > 0, 'the screen shows text');
+      assert.deepEqual(texts.filter((t) => t.ratio < t.needs), []);
+      await page.addScriptTag({ content: axeSource });
+      const contrast = await page.evaluate(async () => {
+        const results = await window.axe.run(document, { runOnly: ['color-contrast'] });
+        return results.violations.flatMap((v) => v.nodes.map((n) => n.target.join(' ')));
+      });
+      assert.deepEqual(contrast, []);
+      await done();
+    });
+  }
+
+  test("the board's praise, hints and equations stay apart by lightness", async () => {
+    const { page, done } = await program();
+    await openPanel(page);
+    await control(page, '見やすい色').check();
+    await page.click('#support-toggle');
+    await press(page, Lesson.Blackboard);
+    for (const button of ['Command6', 'Command9', 'Command12', 'Command8', 'Command14']) {
+      await press(page, button);
+    }
+    const lightness = await page.evaluate(() => {
+      const of = (text) => {
+        const span = [...document.querySelectorAll('#stage > .form:last-child .runs > span')]
+          .find((s) => s.textContent.includes(text));
+        const [r, g, b] = getComputedStyle(span).color.match(/[\d.]+/g).map(Number).map((c) => {
+          const s = c / 255;
+          return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+        });
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+      };
+      return { praise: of('よくできました'), hint: of('両辺から'), equation: of('χ　＝１') };
+    });
+    const apart = (a, b) => (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05);
+    assert.ok(apart(lightness.praise, lightness.hint) >= 1.5, JSON.stringify(lightness));
+    assert.ok(apart(lightness.hint, lightness.equation) >= 1.5, JSON.stringify(lightness));
+    await done();
+  });
+
+  test('off again, the stage is exactly as drawn without it', async () => {
+    const { page, done } = await program();
+    await press(page, Lesson.Blackboard);
+    await press(page, 'Command2');
+    // Neither the pointer nor the focus on the stage, whose looks they change.
+    const shot = async () => {
+      await page.mouse.move(0, 0);
+      await page.evaluate(() => /** @type {HTMLElement} */ (document.activeElement)?.blur());
+      return stageShot(page);
+    };
+    const before = await shot();
+    await openPanel(page);
+    await control(page, '見やすい色').check();
+    assert.ok(!(await shot()).equals(before), 'on, the stage is drawn in other colours');
+    await control(page, '見やすい色').uncheck();
+    await page.click('#support-toggle');
+    assert.ok((await shot()).equals(before), 'the stage is as it was');
+    await done();
+  });
+});
+
+describe('forced colours', () => {
+  test("サポート's open state shows, and the balance's empty slots stay white", async () => {
+    const { page, clock, done } = await program({ forcedColors: 'active' });
+    const toggle = () => page.evaluate(() => getComputedStyle(document.getElementById('support-toggle')).backgroundColor);
+    const closed = await toggle();
+    await openPanel(page);
+    assert.notEqual(await toggle(), closed, 'open looks unlike closed');
+    await page.click('#support-toggle');
+    await press(page, Lesson.Balance);
+    await press(page, 'Command2');
+    await clock.advance(SETTLING_MS);
+    const slot = await page.evaluate(() =>
+      getComputedStyle(document.querySelector('#stage > .form:last-child .box[data-name="Picture4(0)"]')).backgroundColor);
+    assert.equal(slot, 'rgb(255, 255, 255)');
     await done();
   });
 });

@@ -20,14 +20,10 @@ export class Announcer {
     if (news.length === 0) {
       return;
     }
-    // New nodes each time: a line said again (the same refusal twice) is news again.
-    this.region.replaceChildren(
-      ...news.map(({ spoken }) => {
-        const line = document.createElement('p');
-        line.textContent = spoken;
-        return line;
-      }),
-    );
+    // One text, a line each, in a new node each time: a screen reader takes the lines of
+    // several nodes written at once as several changes, and may say them in any order or drop
+    // some (Orca did both); and a line said again (the same refusal twice) is news again.
+    this.region.replaceChildren(document.createTextNode(news.map(({ spoken }) => spoken).join('\n')));
   }
 
   // The program has ended or starts again: nothing from before is left to be read.

@@ -18,6 +18,7 @@ import { Announcer } from './announcer.js';
 import { Clock } from './clock.js';
 import { constants } from './constants.js';
 import { ProgramDriver } from './driver.js';
+import { ReadablePalette } from './palette.js';
 import { attachInput } from './input.js';
 import { loadProgram } from './loader.js';
 import { hostedSite } from './site.js';
@@ -88,9 +89,11 @@ async function boot() {
     () => document.getElementById('support'),
     () => settings.values.buttonsOnly,
   );
+  const palette = new ReadablePalette(stageElement);
   run.onDrawn = (changes) => {
     announcer.say(changes.news);
     tabs.update();
+    palette.apply(settings.values.readable);
   };
   // 動きを止める, or the system's own wish for less motion.
   const lessMotion = window.matchMedia?.('(prefers-reduced-motion: reduce)') ?? null;
@@ -99,6 +102,7 @@ async function boot() {
   document.addEventListener('toushiki:support', () => tabs.update());
   document.addEventListener('toushiki:settings', () => {
     tabs.update();
+    palette.apply(settings.values.readable);
     run.schedule();
   });
   window.addEventListener('resize', () => tabs.update());
@@ -113,6 +117,7 @@ async function boot() {
     settle(false);
     return;
   }
+  palette.module = module;
   run.attach(module);
   hook.setClock = (now) => clock.setManual(now);
   hook.picturesReady = run.picturesReady;

@@ -59,8 +59,22 @@ export function px(twips) {
 }
 
 /** @param {number} rgb 0xAARRGGBB */
-function cssColour(rgb) {
-  return `#${(rgb & 0xffffff).toString(16).padStart(6, '0')}`;
+/**
+ * The stage's colours by their use, as palette.js maps them for 見やすい色: each colour drawn is
+ * a custom property of the stage, its own value where the property is unset (as it is with the
+ * setting off).
+ * @type {{back: Set<number>, text: Set<number>}}
+ */
+export const stageColours = { back: new Set(), text: new Set() };
+
+/**
+ * @param {number} rgb
+ * @param {'back' | 'text'} use
+ */
+function cssColour(rgb, use) {
+  const hex = (rgb & 0xffffff).toString(16).padStart(6, '0');
+  stageColours[use].add(rgb & 0xffffff);
+  return `var(--${use}-${hex}, #${hex})`;
 }
 
 function overlaps(a, b) {
@@ -165,7 +179,7 @@ function boxParts(description, ownBackground) {
   }
   place(element, description.place);
   if (ownBackground) {
-    element.style.background = cssColour(description.back);
+    element.style.background = cssColour(description.back, 'back');
   }
   const inner = document.createElement('div');
   inner.className = 'inner';
@@ -256,7 +270,7 @@ class BoxView {
       span.style.top = `${px(run.y)}px`;
       span.style.font = cssFont(this.description.font.face, run.pixels, run.bold);
       span.style.lineHeight = `${run.pixels}px`;
-      span.style.color = cssColour(run.rgb);
+      span.style.color = cssColour(run.rgb, 'text');
       span.dataset.row = String(run.row);
       spans.push(span);
     }
@@ -302,8 +316,8 @@ function labelElement(description) {
   label.dataset.name = description.name;
   place(label, description.place);
   setFont(label, description.font);
-  label.style.background = cssColour(description.back);
-  label.style.color = cssColour(description.fore);
+  label.style.background = cssColour(description.back, 'back');
+  label.style.color = cssColour(description.fore, 'text');
   label.style.lineHeight = `${description.font.pixels}px`;
   if (description.border) {
     label.classList.add('single');
@@ -321,8 +335,8 @@ function shapeElement(description) {
   shape.className = 'shape';
   shape.dataset.name = description.name;
   place(shape, description.place);
-  shape.style.background = cssColour(description.fill);
-  shape.style.border = `${description.borderWidth}px solid ${cssColour(description.border)}`;
+  shape.style.background = cssColour(description.fill, 'back');
+  shape.style.border = `${description.borderWidth}px solid ${cssColour(description.border, 'back')}`;
   if (description.rounded) {
     // The corners' radius is a share of the shorter side, as the desktop draws them.
     const radius =
@@ -373,7 +387,7 @@ export class FormView {
     this.element = document.createElement('div');
     this.element.className = 'form';
     this.element.dataset.caption = d.caption;
-    this.element.style.background = cssColour(d.back);
+    this.element.style.background = cssColour(d.back, 'back');
 
     this.buttons = d.buttons.map(buttonElement);
     this.buttons.forEach((button, i) => {
@@ -506,6 +520,11 @@ export class FormView {
         root.querySelectorAll('.group').length !== d.groups.length) {
       return false;
     }
+    // The page's own menu was drawn when the page was built: its colours are noted here.
+    cssColour(d.back, 'back');
+    d.boxes.forEach((box) => cssColour(box.back, 'back'));
+    d.labels.forEach((label) => [cssColour(label.back, 'back'), cssColour(label.fore, 'text')]);
+    d.shapes.forEach((shape) => [cssColour(shape.fill, 'back'), cssColour(shape.border, 'back')]);
     this.element = root;
     this.buttons = buttons;
     this.labels = labels;

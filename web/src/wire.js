@@ -163,6 +163,8 @@
  * @property {number} iconCornerShare
  * @property {() => number} memoryBytes
  * @property {(text: string) => string} spokenForm
+ * @property {(rgb: number, text: boolean) => number} readableColour 見やすい色: a stage colour
+ *   (0xRRGGBB) as the readable palette draws it as a text (true) or a background
  * @property {() => Language[]} languages
  * @property {number} twipsPerPixel
  * @property {number} onWindow

@@ -23,6 +23,7 @@ const MODULES = [
   'inflate.js',
   'loader.js',
   'view.js',
+  'palette.js',
   'tab-order.js',
   'input.js',
   'settings.js',

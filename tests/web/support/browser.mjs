@@ -55,9 +55,10 @@ export async function openProgram(
     hasTouch = false,
     beforeLoad = null,
     reducedMotion = 'no-preference',
+    forcedColors = 'none',
   } = {},
 ) {
-  const context = await browser.newContext({ viewport, hasTouch, reducedMotion });
+  const context = await browser.newContext({ viewport, hasTouch, reducedMotion, forcedColors });
   if (beforeLoad !== null) {
     await context.addInitScript(beforeLoad);
   }
