@@ -209,6 +209,24 @@ describe('Tab', () => {
     await done();
   });
 
+  test('the arrow keys move within a keypad, round from its last key to its first', async () => {
+    const { page, done } = await program();
+    await press(page, Lesson.Balance);
+    const focused = () => page.evaluate(() => document.activeElement?.dataset?.name);
+    await page.evaluate((name) => document.querySelector(`#stage > .form:last-child button[data-name="${name}"]`).focus(), balanceLeft(1));
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focused(), balanceLeft(2));
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowLeft');
+    assert.equal(await focused(), balanceLeft(9), 'back round to the left ９');
+    await page.keyboard.press('ArrowDown');
+    assert.equal(await focused(), balanceLeft(1), 'on round to the left １, not into the right keypad');
+    await page.evaluate(() => document.querySelector('#stage > .form:last-child button[data-name="Command2"]').focus());
+    await page.keyboard.press('ArrowRight');
+    assert.equal(await focused(), 'Command2', 'outside a keypad the arrows move nothing');
+    await done();
+  });
+
   test('Alt+Shift+S opens and closes the panel from the stage and from the panel', async () => {
     const { page, done } = await program();
     await press(page, Lesson.Balance);

@@ -1,7 +1,8 @@
 // Where Tab may land on the screen on top. The core leaves out the controls no one can see on the
 // stage (describe(id).tabStops); this keeps out, besides, what the open support panel covers,
 // which is made inert so that neither Tab, Enter, a click nor a screen reader's cursor reaches it,
-// and, with ボタンだけ Tab で移動, the boxes that show no text.
+// and, with ボタンだけ Tab で移動, the boxes that show no text. Within a keypad (the groups the core
+// describes, such as the nine number buttons of a pan) the arrow keys move the focus.
 
 /** @typedef {import('./view.js').FormView} FormView */
 
@@ -63,4 +64,23 @@ export class TabPolicy {
  */
 export function reachable(element) {
   return element.tabIndex >= 0 && element.closest('[inert]') === null;
+}
+
+/**
+ * The control an arrow key moves the focus to from `from`: the member of its keypad `step` keys
+ * on, in the core's order, round from the last to the first; none outside a keypad.
+ * @param {FormView} view
+ * @param {HTMLElement} from
+ * @param {number} step
+ * @returns {HTMLElement | undefined}
+ */
+export function keypadStep(view, from, step) {
+  for (const group of view.description.groups) {
+    const members = group.members.map((ref) => view.elementOf(ref)).filter(reachable);
+    const at = members.indexOf(from);
+    if (at >= 0) {
+      return members[(at + step + members.length) % members.length];
+    }
+  }
+  return undefined;
 }
