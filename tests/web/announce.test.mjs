@@ -161,7 +161,7 @@ async function tabCycle(page) {
 }
 
 describe('Tab', () => {
-  test('lands only where someone can see, on the balance at 1280×800; ボタンだけ leaves out the boxes without text', async () => {
+  test('lands only where someone can see, on the balance at 1280×800; ボタンだけ leaves out the boxes without text', async (t) => {
     const { page, done } = await program();
     await press(page, Lesson.Balance);
     const stops = await tabCycle(page);
@@ -172,7 +172,7 @@ describe('Tab', () => {
     }
     // The stage's order among what can be seen stays as the screen lays it down.
     assert.deepEqual(onStage.slice(0, 4), ['Command1', 'Picture1', 'Command2', 'Picture4(0)']);
-    console.log(`balance: ${stops.length} Tab stops a cycle`);
+    t.diagnostic(`balance: ${stops.length} Tab stops a cycle`);
 
     await openPanel(page);
     await control(page, 'ボタンだけ Tab で移動').check();
@@ -184,7 +184,7 @@ describe('Tab', () => {
     const left1 = buttons.findIndex((s) => s.name === balanceLeft(1));
     const addStart = buttons.findIndex((s) => s.name === 'Command2');
     assert.ok(left1 - addStart <= 3, 'from たし算をスタートする the left １ is a few Tabs away');
-    console.log(`balance, ボタンだけ: ${buttons.length} Tab stops a cycle`);
+    t.diagnostic(`balance, ボタンだけ: ${buttons.length} Tab stops a cycle`);
 
     // A box that shows text is a stop again.
     await press(page, 'Command21');
