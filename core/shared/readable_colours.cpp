@@ -87,7 +87,7 @@ double contrastRatio(Rgb a, Rgb b) {
 Rgb readableBack(Rgb rgb) {
     const Linear linear = toLinear(rgb);
     if (luminanceOf(linear) <= kReadableBackLuminance) {
-        return (rgb & ~kOpaque) | kOpaque;
+        return rgb | kOpaque;
     }
     return fromLinear(atLuminance(linear, kReadableBackLuminance));
 }
