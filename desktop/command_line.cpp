@@ -18,6 +18,10 @@ CommandLine parseCommandLine(const QStringList& arguments) {
             line.action = CommandLine::Action::Version;
             return line;
         }
+        if (argument == QLatin1String("--still")) {
+            line.still = true;
+            continue;
+        }
         QString value;
         if (argument == QLatin1String("--scale")) {
             if (i + 1 >= arguments.size()) {
@@ -56,12 +60,13 @@ CommandLine parseCommandLine(const QStringList& arguments) {
 
 QString helpText() {
     return QStringLiteral(
-        "使い方 (usage): toushiki [--scale FACTOR|fit] [--help] [--version]\n"
+        "使い方 (usage): toushiki [--scale FACTOR|fit] [--still] [--help] [--version]\n"
         "等式の性質を学ぶ授業用ソフトです。A lesson program on the properties of equality.\n"
         "\n"
         "  --scale FACTOR  画面を FACTOR 倍で表示する (show every screen FACTOR times larger)\n"
         "  --scale fit     画面に収まる最大の倍率で表示する (the largest scale that fits the "
         "display)\n"
+        "  --still         メニューの式を動かさない (keep the menu's sample equation still)\n"
         "  --help          この説明を表示する (show this help)\n"
         "  --version       版を表示する (show the version)\n");
 }

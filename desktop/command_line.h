@@ -13,6 +13,7 @@ struct CommandLine {
     Action action = Action::Run;
     double scale = 1.0;     // how much larger every screen is shown
     bool fitScale = false;  // --scale fit: the largest scale at which a screen fits the display
+    bool still = false;     // --still: nothing moves on its own (the menu's sample equations)
     QString error;          // one line, for Action::Error
 };
 

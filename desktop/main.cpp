@@ -114,6 +114,7 @@ int main(int argc, char* argv[]) {
     }
 
     desktop::Program program;
+    program.keepStill(line.still);
     program.menu().show();
     return QApplication::exec();
 }

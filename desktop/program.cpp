@@ -47,6 +47,9 @@ void Program::escape(rt::FormWindow& window) {
 }
 
 void Program::tick(rt::FormWindow& window, int timer) {
+    if (still_) {
+        return;
+    }
     if (const auto screen = screenOf(window)) {
         apply(session_.tick(*screen, timer, now()));
     }

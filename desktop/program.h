@@ -25,6 +25,10 @@ class Program final : private rt::WindowInput {
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    // Nothing moves on its own from now on: the screens' timers, which change the menu's sample
+    // equation, are not handed on. The phases a press starts still play.
+    void keepStill(bool still) { still_ = still; }
+
     // The first screen's window.
     rt::FormWindow& menu() { return *windows_.front().window; }
     const core::Session& session() const { return session_; }
@@ -61,6 +65,7 @@ class Program final : private rt::WindowInput {
     rt::QtTextMetrics metrics_;
     core::ServicesOverride services_;
     core::Session session_;
+    bool still_ = false;
     std::vector<OpenWindow> windows_;  // bottom first
     bool playing_ = false;
 };

@@ -17,12 +17,16 @@
 #include "core/menu/lessons.h"
 #include "core/pictures/pictures.h"
 #include "core/reading/messages.h"
+#include "core/reading/news.h"
 #include "core/reading/readings.h"
 #include "core/reading/translations.h"
 #include "core/shared/caption_lines.h"
 #include "core/shared/form.h"
+#include "core/shared/message_lines.h"
+#include "core/shared/readable_colours.h"
 #include "core/shared/services.h"
 #include "core/shared/session.h"
+#include "core/shared/visibility.h"
 
 // Text widths come from the page, which measures with the faces it draws with.
 // clang-format off
@@ -132,6 +136,7 @@ struct Description {
     val shapes = val::array();
     val stacking = val::object();
     val tabOrder = val::array();
+    val tabStops = val::array();  // the tab order without the controls no one can see
     PageRef focusAtOpen;
     int cancelButton = -1;
     val timers = val::array();
@@ -151,6 +156,7 @@ struct TextRun {
 struct BoxState {
     int picture = 0;
     std::string text;
+    std::string description;  // its picture in words, "" for none
     val runs = val::array();
 };
 
@@ -172,6 +178,13 @@ struct ChangeList {
     double nextDue = 0;
     val phase = val::null();
     bool ended = false;
+    val news = val::array();
+};
+
+// A line a screen reader announces: as shown, and as spoken.
+struct NewsLine {
+    std::string text;
+    std::string spoken;
 };
 
 struct Words {
@@ -325,6 +338,10 @@ ScreenContents contentsOf(const core::ScreenContents& screen) {
     return {static_cast<double>(screen.screen), arrayOf(screen.boxes), arrayOf(screen.messages)};
 }
 
+NewsLine newsOf(const reading::Words& line) {
+    return {line.text, line.spoken};
+}
+
 SnapshotBox snapshotOf(const core::Box& b) {
     return {b.name(), b.allText(), static_cast<int>(b.picture())};
 }
@@ -361,20 +378,22 @@ class Program final {
         return val(Description{std::string(form.caption()), form.back(),
                                arrayOf(form.buttons(), buttonOf), arrayOf(form.labels(), labelOf),
                                arrayOf(form.boxes(), boxOf), arrayOf(form.shapes(), shapeOf),
-                               stacking, refsOf(form.tabOrder()), refOf(form.focusAtOpen()),
+                               stacking, refsOf(form.tabOrder()), refsOf(core::seenTabOrder(form)),
+                               refOf(form.focusAtOpen()),
                                form.cancelButton() ? *form.cancelButton() : -1,
                                arrayOf(form.timers()), arrayOf(form.groups(), groupOf)});
     }
 
-    // What a box shows: its picture and its runs of text, with the text line by line; null for
-    // a box of no open screen.
+    // What a box shows: its picture and its runs of text, with the text line by line, and its
+    // picture in words ("" for none); null for a box of no open screen.
     val boxState(core::ScreenId screen, int box) const {
         const core::Form* form = session_.find(screen);
         if (form == nullptr || box < 0 || static_cast<std::size_t>(box) >= form->boxes().size()) {
             return val::null();
         }
         const core::Box& b = form->boxes()[static_cast<std::size_t>(box)];
-        return val(BoxState{static_cast<int>(b.picture()), b.allText(), arrayOf(b.runs(), runOf)});
+        return val(BoxState{static_cast<int>(b.picture()), b.allText(), core::textAlternative(b),
+                            arrayOf(b.runs(), runOf)});
     }
 
     // The screen's messages in reading order, [{key, lines: [{text, spoken, furigana,
@@ -429,8 +448,9 @@ class Program final {
 
     // What the input since the last call changed: {opened, closed: [screen id], contents:
     // [{screen, boxes: [box index], messages: [{key, firstNew}]}], nextDue, phase: {shown, due}
-    // or null, ended}. nextDue and phase.due are in the page's milliseconds; nextDue is Infinity
-    // while no phases play.
+    // or null, ended, news: [{text, spoken}]}. nextDue and phase.due are in the page's
+    // milliseconds; nextDue is Infinity while no phases play. news is what a screen reader
+    // announces, in reading order (reading::news).
     ChangeList changes() {
         const core::Changes changes = std::exchange(changes_, {});
         const auto nextDue = session_.nextDue();
@@ -441,7 +461,8 @@ class Program final {
             arrayOf(changes.contents, contentsOf),
             nextDue ? millisecondsOf(*nextDue) : std::numeric_limits<double>::infinity(),
             shownDue ? val(Phase{session_.shownPhase(), millisecondsOf(*shownDue)}) : val::null(),
-            changes.ended};
+            changes.ended,
+            arrayOf(reading::news(session_, changes), newsOf)};
     }
 
     // The open screens as the core holds them, for checking the page against.
@@ -492,6 +513,14 @@ double memoryBytes() {
 }
 
 // How a text is read aloud: its spoken form in kana, as the support panel speaks it.
+// 見やすい色: a colour of the stage as the readable palette draws it, as a text or as a
+// background (core/shared/readable_colours.h).
+double readableColour(double rgb, bool text) {
+    const auto colour = core::kOpaque | static_cast<core::Rgb>(rgb);
+    return static_cast<double>((text ? core::readableText(colour) : core::readableBack(colour)) &
+                               ~core::kOpaque);
+}
+
 std::string spokenForm(const std::string& text) {
     return reading::spokenForm(text);
 }
@@ -606,6 +635,7 @@ EMSCRIPTEN_BINDINGS(toushiki_records) {
         .field("shapes", &Description::shapes)
         .field("stacking", &Description::stacking)
         .field("tabOrder", &Description::tabOrder)
+        .field("tabStops", &Description::tabStops)
         .field("focusAtOpen", &Description::focusAtOpen)
         .field("cancelButton", &Description::cancelButton)
         .field("timers", &Description::timers)
@@ -621,6 +651,7 @@ EMSCRIPTEN_BINDINGS(toushiki_records) {
     value_object<BoxState>("BoxState")
         .field("picture", &BoxState::picture)
         .field("text", &BoxState::text)
+        .field("description", &BoxState::description)
         .field("runs", &BoxState::runs);
     value_object<core::MessageChange>("MessageChange")
         .field("key", &core::MessageChange::key)
@@ -636,7 +667,11 @@ EMSCRIPTEN_BINDINGS(toushiki_records) {
         .field("contents", &ChangeList::contents)
         .field("nextDue", &ChangeList::nextDue)
         .field("phase", &ChangeList::phase)
-        .field("ended", &ChangeList::ended);
+        .field("ended", &ChangeList::ended)
+        .field("news", &ChangeList::news);
+    value_object<NewsLine>("NewsLine")
+        .field("text", &NewsLine::text)
+        .field("spoken", &NewsLine::spoken);
     value_object<reading::RubySegment>("FuriganaPiece")
         .field("base", &reading::RubySegment::base)
         .field("reading", &reading::RubySegment::reading);
@@ -703,6 +738,7 @@ EMSCRIPTEN_BINDINGS(toushiki) {
     emscripten::constant("iconCornerShare", pictures::kIconCornerShare);
     emscripten::function("memoryBytes", &web::memoryBytes);
     emscripten::function("spokenForm", &web::spokenForm);
+    emscripten::function("readableColour", &web::readableColour);
     emscripten::function("languages", &web::languages);
     emscripten::function("japanese", &web::japanese);
 }

@@ -6,6 +6,7 @@
 
 #include "core/balance/pictures/balance_pictures.h"
 #include "core/balance/pictures/slot_grids.h"
+#include "core/balance/scene_words.h"
 
 namespace balance {
 
@@ -98,8 +99,9 @@ enum TabIndex : int {
     kTabPicture20,
 };
 
-// The messages in reading order: the caption box over the pans, then the read-out.
-enum MessageOrder : int { kCaptionMessage, kReadOutMessage };
+// The messages in reading order: the caption box over the pans, the balance in words, then the
+// read-out.
+enum MessageOrder : int { kCaptionMessage, kSceneMessage, kReadOutMessage };
 
 struct KeyRow {
     Pan pan;
@@ -221,7 +223,7 @@ constexpr Layout buildLayout() {
     // clang-format off
     l.add(button("Command2", "たし算をスタートする", {8640, 3120, 2775, 495}, boldGothic(kStartPoints), kTabCommand2));
     l.add(button("Command1", "メニューに戻る", {9360, 1080, 2055, 495}, boldGothic(kSidePoints), kTabCommand1));
-    l.add(box(kBalanceBox, {600, 2880, 7575, 5775}, kPlainFont, kWhite, kBlack, core::Border::Sunken, kTabPicture1));
+    l.add(core::message(box(kBalanceBox, {600, 2880, 7575, 5775}, kPlainFont, kWhite, kBlack, core::Border::Sunken, kTabPicture1), kSceneMessage));
     l.add(shape("Shape2", {8280, 2760, 3495, 5775}, core::ShapeKind::RoundedRectangle, kStartBackdropFill, kStartBackdropBorder, kStartBackdropBorderWidth));
     l.add(element(label("Label1", "　　　右に", {4920, 1080, 735, 1455}, boldGothic(kPhrasePoints), kRightLabelBack, kRightLabelText), 1));
     l.add(element(label("Label1", "　　　左に", {600, 1080, 855, 1455}, boldGothic(kPhrasePoints), kLeftLabelBack, kLeftLabelText), 0));
@@ -471,6 +473,12 @@ void Form2::heikou() {
     startPhases(kSettlingPhases, kSettlingPhaseLength, [this](int phase) {
         Picture1.copyPictureFrom(phase % 2 == 0 ? Picture2 : Picture3);
     });
+    // The words say how the balance hangs once it has settled, not while it wobbles.
+    afterPhases([this] { describeScene(); });
+}
+
+void Form2::describeScene() {
+    Picture1.describe(sceneInWords(mode(), hidari_kosu, migi_kosu));
 }
 
 void Form2::tenbin_h() {
@@ -491,11 +499,13 @@ void Form2::tenbin_h() {
 void Form2::migi_up() {
     placeFruit(Tilt::RightUp);
     Picture1.copyPictureFrom(Picture10);
+    describeScene();
 }
 
 void Form2::hidari_up() {
     placeFruit(Tilt::LeftUp);
     Picture1.copyPictureFrom(Picture11);
+    describeScene();
 }
 
 void Form2::over_box() {

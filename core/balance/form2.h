@@ -64,6 +64,8 @@ class Form2 final : public core::Form {
     void migi_up();
     void hidari_up();
     void over_box();
+    // The balance box's description: what it shows, in words.
+    void describeScene();
 
     void startMode(Mode mode);
     void numberPress(Pan pan, int n);

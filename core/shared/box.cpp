@@ -103,6 +103,13 @@ void Box::setBold(bool bold) {
     font_.bold = bold;
 }
 
+void Box::describe(Text description) {
+    if (description_ != description) {
+        description_ = std::string(description);
+        changed();
+    }
+}
+
 void Box::setPicture(Picture picture) {
     if (picture_ != picture) {
         picture_ = picture;

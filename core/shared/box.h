@@ -79,6 +79,9 @@ class Box {
     // Pictures: copying an image copies its id.
     void setPicture(Picture picture);
     void copyPictureFrom(const Box& source) { setPicture(source.picture()); }
+    // What the box's picture shows, in words, for those who cannot see it: its text
+    // alternative, "" for none. A message box with a description reads it after its text.
+    void describe(Text description);
 
     // What the box is.
     const std::string& name() const { return name_; }
@@ -97,6 +100,7 @@ class Box {
     int printY() const { return y_; }
     int printRow() const;  // row of the print position in the current font
     Picture picture() const { return picture_; }
+    const std::string& description() const { return description_; }
     Rgb foreColour() const { return fore_; }
     double fontPoints() const { return font_.points; }
     bool fontBold() const { return font_.bold; }
@@ -118,6 +122,7 @@ class Box {
     int x_ = 0;
     int y_ = 0;
     Picture picture_ = Picture::None;
+    std::string description_;
     std::vector<TextRun> runs_;
     std::uint64_t revision_ = 0;
 };

@@ -46,16 +46,26 @@ std::vector<std::string> shownLines(Text text) {
 std::vector<std::string> messageLines(const Form& form, const MessageBoxes& message) {
     std::string joined;
     for (const int box : message.boxes) {
-        const std::string text = form.boxes()[static_cast<std::size_t>(box)].allText();
-        if (text.empty()) {
-            continue;
+        const Box& shown = form.boxes()[static_cast<std::size_t>(box)];
+        for (const std::string& text : {shown.allText(), shown.description()}) {
+            if (text.empty()) {
+                continue;
+            }
+            if (!joined.empty()) {
+                joined += ' ';
+            }
+            joined += text;
         }
-        if (!joined.empty()) {
-            joined += ' ';
-        }
-        joined += text;
     }
     return shownLines(joined);
+}
+
+std::string textAlternative(const Box& box) {
+    std::string out;
+    for (const std::string& line : shownLines(box.description())) {
+        out += line;
+    }
+    return out;
 }
 
 }  // namespace core

@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "core/reading/messages.h"
+#include "core/shared/message_lines.h"
 #include "desktop/runtime/convert.h"
 #include "desktop/runtime/fonts.h"
 #include "desktop/runtime/pictures.h"
@@ -15,7 +16,8 @@ namespace rt {
 
 namespace {
 
-// Screen readers read a box as the text it shows, line by line.
+// Screen readers read a box as the text it shows, line by line, and a picture by its
+// description from the core.
 class BoxAccessible final : public QAccessibleWidget {
   public:
     explicit BoxAccessible(BoxView* box) : QAccessibleWidget(box, QAccessible::StaticText) {}
@@ -26,8 +28,11 @@ class BoxAccessible final : public QAccessibleWidget {
             case QAccessible::Name:
             case QAccessible::Value:
                 return QString::fromStdString(box->model().allText());
-            case QAccessible::Description:
-                return box->accessibleDescription();
+            case QAccessible::Description: {
+                const std::string described = core::textAlternative(box->model());
+                return described.empty() ? box->accessibleDescription()
+                                         : QString::fromStdString(described);
+            }
             default:
                 return QAccessibleWidget::text(t);
         }
@@ -84,6 +89,7 @@ BoxView::BoxView(QWidget* parent, const core::Box& model)
     : QFrame(parent),
       model_(model),
       paintedRevision_(model_.revision()),
+      paintedDescription_(model_.description()),
       surface_(new BoxSurface(this)) {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(boxAccessibleFactory);
@@ -145,6 +151,11 @@ void BoxView::refresh(bool now) {
         return;
     }
     paintedRevision_ = model_.revision();
+    if (model_.description() != paintedDescription_) {
+        paintedDescription_ = model_.description();
+        QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
+    }
     if (now) {
         surface_->repaint();
     } else {

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <cstdint>
+#include <string>
 
 #include "core/shared/box.h"
 #include "core/shared/form.h"
@@ -43,6 +44,7 @@ class BoxView : public QFrame {
     int index_ = -1;
     const core::Box& model_;
     std::uint64_t paintedRevision_;
+    std::string paintedDescription_;  // told to screen readers when it changes
     BoxSurface* surface_;
 };
 

@@ -50,26 +50,28 @@ const menuOnStage = (page) =>
   }));
 
 describe('keyboard', () => {
-  test('Tab walks the balance screen in its tab order, then the caption bar, and wraps; Shift+Tab walks back', async () => {
+  test('Tab walks the balance screen in its tab order, leaving out what no one can see, then the caption bar, and wraps; Shift+Tab walks back', async () => {
     const { page, done } = await program();
     await press(page, Lesson.Balance);
     const order = await page.evaluate(() => {
       const form = document.querySelector('#stage > .form:last-child');
       return [...form.querySelectorAll('[tabindex="0"]')].length;
     });
-    // The order as the screen lays it down, from the core.
-    const expected = ['Command1', 'Picture1', 'Picture2', 'Picture3', 'Command2'];
+    // The order as the screen lays it down, from the core, without the holders that lie outside
+    // the balance box's inner area (Picture2, Picture3, Picture10, Picture11) or wholly under the
+    // blank one (Picture12, Picture18 to Picture20).
+    const expected = ['Command1', 'Picture1', 'Command2'];
     for (const grid of [4, 5, 6, 7, 8, 9]) {
       for (let i = 0; i < 9; i += 1) {
         expected.push(`Picture${grid}(${i})`);
       }
     }
-    expected.push('Picture10', 'Command3', 'Picture11', 'Command4', 'Picture12', 'Picture13');
+    expected.push('Command3', 'Command4', 'Picture13');
     for (let n = 5; n <= 20; n += 1) {
       expected.push(`Command${n}`);
     }
     expected.push('Picture14', 'Command21', 'Picture15', 'Picture16', 'Picture17', 'Command22',
-      'Command23', 'Command24', 'Command25', 'Picture18', 'Picture19', 'Picture20');
+      'Command23', 'Command24', 'Command25');
     assert.equal(order, expected.length);
     // After the screen's own stops come the caption bar's サポート and full-screen buttons.
     const captionBar = ['support-toggle', 'fullscreen'];
@@ -263,7 +265,7 @@ describe('odd use', () => {
     await done();
   });
 
-  test('boxes are read by screen readers, and the caption box announces politely', async () => {
+  test("boxes are read by screen readers; the page's status region, not the box, announces them", async () => {
     const { page, clock, done } = await program();
     await press(page, Lesson.Balance);
     await press(page, 'Command2');
@@ -272,7 +274,7 @@ describe('odd use', () => {
       const sr = document.querySelector('#stage > .form:last-child .box[data-name="Picture14"] > .sr');
       return { live: sr.getAttribute('aria-live'), text: sr.textContent };
     });
-    assert.equal(caption.live, 'polite');
+    assert.equal(caption.live, null);
     assert.equal(caption.text, '何ものせてない状態を　ａ＝ｂとする。');
     await done();
   });

@@ -186,9 +186,9 @@ describe('blackboard', () => {
     assert.equal(board[0], '＜問１＞　χ＋２＝６');
     assert.equal(board[board.length - 1], PRAISE_ONE_STEP);
     await assertPageMatchesCore(page, 'praise');
-    const live = await page.evaluate(() =>
-      document.querySelector('.form:last-child .box[data-name="Picture1"] > .sr').getAttribute('aria-live'));
-    assert.equal(live, 'polite', 'the board announces its changes');
+    const news = await page.evaluate(() => document.getElementById('news').textContent.split('\n').at(-1));
+    assert.equal(news, await page.evaluate(() => window.toushiki.spokenForm('よくできました！')),
+      'the page announces the praise, the board\'s last new line, last');
     await done();
   });
 });

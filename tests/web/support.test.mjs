@@ -322,16 +322,18 @@ describe('place and keyboard', () => {
       [...document.querySelectorAll('#stage > .form:last-child [tabindex="0"]')].length);
     await page.evaluate(() => document.querySelector('#stage > .form:last-child button[data-name="Command1"]').focus());
     const walked = [];
-    for (let i = 0; i < stageOrder + 10; i += 1) {
+    for (let i = 0; i < stageOrder + 14; i += 1) {
       await page.keyboard.press('Tab');
       walked.push(await page.evaluate(() => (document.activeElement.closest('#support') ? `panel:${document.activeElement.textContent || document.activeElement.type}` : document.activeElement.dataset.name ?? document.activeElement.id)));
     }
     const firstPanel = walked.findIndex((w) => w.startsWith('panel:'));
     assert.deepEqual(walked.slice(firstPanel - 2, firstPanel), ['support-toggle', 'fullscreen'], 'the caption bar first');
-    assert.deepEqual(walked.slice(firstPanel, firstPanel + 9), [
+    // 画面も反転, 見やすい色, 動きを止める, ボタンだけ Tab で移動: four checkboxes after the schemes.
+    assert.deepEqual(walked.slice(firstPanel, firstPanel + 12), [
       'panel:閉じる', 'panel:checkbox', `panel:${CHOICES.map(({ name }) => name).join('')}`,
       'panel:checkbox', 'panel:ゆっくりふつうはやい',
-      'panel:通常白黒反転黄×黒緑×黒', 'panel:checkbox', 'panel:読む', 'Command1',
+      'panel:通常白黒反転黄×黒緑×黒', 'panel:checkbox', 'panel:checkbox', 'panel:checkbox', 'panel:checkbox',
+      'panel:読む', 'Command1',
     ]);
     // Keys in the panel work its own controls, not the stage's.
     await control(page, '画面も反転').focus();

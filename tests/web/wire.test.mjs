@@ -249,7 +249,9 @@ test('a screen is named by its id; one that has closed is described as null and 
     // Closed: the id names no screen any more.
     program.close(lesson);
     assert.deepEqual(program.changes().closed, [lesson]);
-    const nothing = { opened: [], closed: [], contents: [], nextDue: Infinity, phase: null, ended: false };
+    const nothing = {
+      opened: [], closed: [], contents: [], nextDue: Infinity, phase: null, ended: false, news: [],
+    };
     for (const [what, input] of [
       ['click', () => program.click(lesson, 0, 0)],
       ['key', () => program.key(lesson, module.Key.Escape, 0)],

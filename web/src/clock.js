@@ -11,6 +11,12 @@ export class Clock {
   constructor() {
     /** Called when a timer or a phase is due. @type {() => void} */
     this.onWake = () => {};
+    /**
+     * Whether the page is to keep still: the screens' timers, which move things on their own
+     * (the menu's sample equations), then do not run; the phases a press starts still play.
+     * @type {() => boolean}
+     */
+    this.still = () => false;
     /** @type {() => number} */
     this.now = () => performance.now();
     this.manual = false;
@@ -84,6 +90,7 @@ export class Clock {
   dueTimers(now) {
     /** @type {Array<{screen: number, timer: number}>} */
     const due = [];
+    const still = this.still();
     for (const [screen, { timers, dues }] of this.timers) {
       timers.forEach((timer, i) => {
         if (now < dues[i]) {
@@ -92,7 +99,9 @@ export class Clock {
         while (dues[i] <= now) {
           dues[i] += timer.intervalMs;
         }
-        due.push({ screen, timer: i });
+        if (!still) {
+          due.push({ screen, timer: i });
+        }
       });
     }
     return due;
@@ -126,7 +135,8 @@ export class Clock {
       return;
     }
     let next = phaseDue;
-    for (const { dues } of this.timers.values()) {
+    const timers = this.still() ? [] : this.timers.values();
+    for (const { dues } of timers) {
       for (const due of dues) {
         next = Math.min(next, due);
       }

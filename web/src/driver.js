@@ -46,6 +46,8 @@ export class ProgramDriver {
     this.nextDue = Infinity;
     /** Input that came while the program loaded. @type {PageInput[]} */
     this.waiting = [];
+    /** Told of each change list once it is drawn. @type {(changes: ChangeList) => void} */
+    this.onDrawn = () => {};
   }
 
   /**
@@ -180,6 +182,7 @@ export class ProgramDriver {
     }
     this.stage.apply(changes, program, /** @type {PictureCache} */ (this.pictures));
     this.followTop(changes);
+    this.onDrawn(changes);
   }
 
   /**

@@ -14,6 +14,11 @@
 // A tap after that, or elsewhere, is a press as usual, and so is every press after a screen was
 // changed from the keyboard.
 
+import { keypadStep, reachable } from './tab-order.js';
+
+// The arrow keys move the focus within a keypad (tab-order.js): back or on by one key.
+const ARROW_STEPS = Object.freeze({ ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 });
+
 // A click this soon after a pointer was lifted is that pointer's click.
 const CLICK_AFTER_POINTER_MS = 1000;
 // The second press of a double click or double tap: as soon and as near as this after the first.
@@ -137,6 +142,8 @@ export function attachInput(stage, restart, app) {
     if (event.key === 'Tab') {
       event.preventDefault();
       app.key('Tab', event.shiftKey);
+    } else if (ARROW_STEPS[event.key] !== undefined && !event.altKey && !event.ctrlKey && !event.metaKey) {
+      app.key(event.key, false);
     } else if (isActivation(event)) {
       event.preventDefault();
       // A held key presses once.
@@ -159,9 +166,10 @@ export function attachInput(stage, restart, app) {
 
 /**
  * What a key does to the screen on top: Tab and Shift+Tab move the focus along its tab order, and
- * on through the support panel's controls while it is open; Enter presses the focused button.
+ * on through the support panel's controls while it is open; the arrow keys move it within a
+ * keypad; Enter presses the focused button.
  * (Esc goes to the program, which presses the screen's cancel button.)
- * @param {string} key 'Tab' or 'Enter', as attachInput hands them on
+ * @param {string} key 'Tab', 'Enter' or an arrow key, as attachInput hands them on
  * @param {boolean} shift
  * @param {FormView} top
  * @param {HTMLElement[]} panelStops
@@ -170,7 +178,7 @@ export function attachInput(stage, restart, app) {
 export function buttonOfKey(key, shift, top, panelStops) {
   const focused = document.activeElement;
   if (key === 'Tab') {
-    const order = [...top.tabOrder, ...panelStops];
+    const order = [...top.tabOrder.filter(reachable), ...panelStops];
     if (order.length === 0) {
       return -1;
     }
@@ -186,6 +194,9 @@ export function buttonOfKey(key, shift, top, panelStops) {
   }
   if (key === 'Enter') {
     return focused === null ? -1 : top.buttonIndexOf(focused);
+  }
+  if (ARROW_STEPS[key] !== undefined && focused instanceof HTMLElement) {
+    keypadStep(top, focused, ARROW_STEPS[key])?.focus({ preventScroll: true });
   }
   return -1;
 }

@@ -16,10 +16,12 @@
 //   spokenForm(t)  the core's spoken form of a text, as the support panel reads it
 //   phaseLog       [phase, due ms, shown ms] of the phases shown lately, the due time as the core
 //                  gives it
+import { Announcer } from './announcer.js';
 import { Clock } from './clock.js';
 import { constants } from './constants.js';
 import { ProgramDriver } from './driver.js';
 import { fitStage } from './fit.js';
+import { ReadablePalette } from './palette.js';
 import { attachInput } from './input.js';
 import { loadProgram } from './loader.js';
 import { hostedSite } from './site.js';
@@ -29,6 +31,7 @@ import { $, fullscreenButton, Stage } from './stage.js';
 import { nextTask } from './tasks.js';
 import { JAPANESE_ONLY, SUPPORT_SCHEMES, SupportView } from './support.js';
 import { SupportPresenter } from './support-presenter.js';
+import { TabPolicy } from './tab-order.js';
 
 /** @typedef {import('./wire.js').Description} Description */
 
@@ -76,15 +79,45 @@ async function boot() {
     language: [JAPANESE_ONLY, ...languages.map((language) => language.tag)],
   });
   const stage = new Stage(stageElement, clock);
-  const panel = new SupportView(/** @type {HTMLButtonElement} */ ($('support-toggle')), languages, japanese);
-  const support = new SupportPresenter(panel, settings, new SpeechOutput(japanese), languages, {
+  const tabs = new TabPolicy(
+    () => stage.top(),
+    () => document.getElementById('support'),
+    () => settings.values.buttonsOnly,
+  );
+  const palette = new ReadablePalette(stageElement);
+  /** @type {import('./support-presenter.js').PanelEffects} */
+  const panelEffects = {
     invertStage: (offered, inverted) => stage.invert(offered, inverted),
-    moved: fitStage,
-  });
+    moved: () => {
+      fitStage();
+      tabs.update();
+    },
+    // Until the program's driver is there, the settings apply at its first change list.
+    settingsChanged: () => {},
+  };
+  const panel = new SupportView(/** @type {HTMLButtonElement} */ ($('support-toggle')), languages, japanese);
+  const support = new SupportPresenter(panel, settings, new SpeechOutput(japanese), languages, panelEffects);
   // The menu the page shows takes the focus in a task of its own: its style and layout come then.
   await nextTask();
   stage.showBuiltMenu(builtMenu());
   const run = new ProgramDriver(stage, clock, support, () => panel.tabStops());
+  const announcer = new Announcer($('news'));
+  run.onDrawn = (changes) => {
+    announcer.say(changes.news);
+    tabs.update();
+    palette.apply(settings.values.readable);
+  };
+  // 動きを止める, or the system's own wish for less motion.
+  const lessMotion = window.matchMedia?.('(prefers-reduced-motion: reduce)') ?? null;
+  clock.still = () => settings.values.still || (lessMotion?.matches ?? false);
+  lessMotion?.addEventListener?.('change', () => run.schedule());
+  panelEffects.settingsChanged = () => {
+    tabs.update();
+    palette.apply(settings.values.readable);
+    run.schedule();
+  };
+  window.addEventListener('resize', () => tabs.update());
+  tabs.update();
   clock.onWake = () => run.pump();
   attachInput(stageElement, /** @type {HTMLButtonElement} */ ($('restart')), run);
   document.addEventListener('visibilitychange', () => run.pump());
@@ -98,6 +131,7 @@ async function boot() {
     return;
   }
   await nextTask();
+  palette.module = module;
   run.attach(module);
   hook.setClock = (now) => clock.setManual(now);
   hook.picturesReady = run.picturesReady;

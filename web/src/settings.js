@@ -13,11 +13,18 @@ export const SUPPORT_DEFAULTS = Object.freeze({
   rate: 'normal',
   scheme: 'normal',
   invertStage: false,
+  // ボタンだけ Tab で移動: Tab leaves out the boxes that show no text.
+  buttonsOnly: false,
+  // 動きを止める: the menu keeps the sample equation it shows.
+  still: false,
+  // 見やすい色: the stage in colours every text can be read in.
+  readable: false,
 });
 
 /**
  * @typedef {{open: boolean, furigana: boolean, autoRead: boolean, language: string, rate: string,
- *   scheme: string, invertStage: boolean}} SupportValues
+ *   scheme: string, invertStage: boolean, buttonsOnly: boolean, still: boolean,
+ *   readable: boolean}} SupportValues
  */
 
 /** Local storage, or null where even asking for it throws. @returns {Storage | null} */

@@ -24,8 +24,10 @@
 /**
  * What opening and closing the panel does beyond it: the stage inverted or not, with inverting
  * offered while the panel is open, and the stage fitted again beside it.
- * @typedef {{invertStage: (offered: boolean, inverted: boolean) => void, moved: () => void}}
- *   PanelEffects
+ * The settings that hold with the panel closed too (ボタンだけ, 動きを止める, 見やすい色) are the
+ * page's to apply, told after every change of a setting.
+ * @typedef {{invertStage: (offered: boolean, inverted: boolean) => void, moved: () => void,
+ *   settingsChanged: () => void}} PanelEffects
  */
 
 export class SupportPresenter {
@@ -111,6 +113,7 @@ export class SupportPresenter {
       }
       this.effects.moved();
     }
+    this.effects.settingsChanged();
   }
 
   showSpeech() {

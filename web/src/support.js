@@ -1,9 +1,12 @@
 // The support panel, opened from the caption bar: the top screen's messages as large text that
 // reflows, with furigana on request and each line's translation directly under it where a
 // language is chosen (ことば), its 読む buttons, the screen's name and buttons with their
-// translations, and the controls of its settings. It shows what it is given and tells
+// translations, and the controls of its settings: the panel's colours, the stage inverted, and
+// the settings for the keyboard (ボタンだけ Tab で移動), stillness (動きを止める) and the stage's
+// colours (見やすい色), which hold with the panel closed too. It shows what it is given and tells
 // of what the pupil does with it; what to show, read and fetch again is the presenter's to say
-// (support-presenter.js). With the panel closed, the page is as it is without it.
+// (support-presenter.js). With the panel closed and those three settings off, the page is as it
+// is without it. PANEL_KEY opens and closes it from anywhere.
 /** @typedef {import('./wire.js').Message} Message */
 /** @typedef {import('./wire.js').Caption} Caption */
 /** @typedef {import('./wire.js').Language} Language */
@@ -17,6 +20,10 @@ export const SUPPORT_SCHEMES = Object.freeze({
   yellow: '黄×黒',
   green: '緑×黒',
 });
+
+// Alt+Shift+S (サポート): a key no browser on Windows, macOS, Linux or ChromeOS takes, nor a
+// screen reader's own keys.
+export const PANEL_KEY = Object.freeze({ code: 'KeyS', altKey: true, shiftKey: true, caption: 'Alt+Shift+S' });
 
 export const SUPPORT_RATES = Object.freeze({ slow: 'ゆっくり', normal: 'ふつう', fast: 'はやい' });
 
@@ -144,6 +151,19 @@ export class SupportView {
     // The button leaves the focus where it was on the stage.
     toggle.addEventListener('mousedown', (event) => event.preventDefault());
     toggle.addEventListener('click', () => this.onChange('open', this.panel.hidden));
+    // Before any control, the panel's own included, takes the key.
+    window.addEventListener('keydown', (event) => {
+      if (event.code === PANEL_KEY.code && event.altKey === PANEL_KEY.altKey &&
+          event.shiftKey === PANEL_KEY.shiftKey && !event.ctrlKey && !event.metaKey) {
+        event.preventDefault();
+        event.stopPropagation();
+        const opening = this.panel.hidden;
+        this.onChange('open', opening);
+        if (opening) {
+          this.close.focus({ preventScroll: true });
+        }
+      }
+    }, true);
   }
 
   build() {
@@ -160,6 +180,7 @@ export class SupportView {
     close.type = 'button';
     close.textContent = '閉じる';
     close.addEventListener('click', () => this.onChange('open', false));
+    this.close = close;
 
     const checkbox = (name) => {
       const box = document.createElement('input');
@@ -183,7 +204,13 @@ export class SupportView {
       rate: choice('rate', Object.entries(SUPPORT_RATES)),
       scheme: choice('scheme', Object.entries(SUPPORT_SCHEMES)),
       invertStage: checkbox('invertStage'),
+      buttonsOnly: checkbox('buttonsOnly'),
+      still: checkbox('still'),
+      readable: checkbox('readable'),
     };
+    const keyHint = document.createElement('p');
+    keyHint.className = 'support-key';
+    keyHint.textContent = `${PANEL_KEY.caption} で、どこからでもサポートを開く・閉じる`;
     this.noVoice = document.createElement('p');
     this.noVoice.className = 'support-no-voice';
     this.noVoice.textContent = this.japanese.noVoice;
@@ -198,6 +225,10 @@ export class SupportView {
       labelled('読む速さ', this.inputs.rate),
       labelled('色', this.inputs.scheme),
       labelled('画面も反転', this.inputs.invertStage),
+      labelled('見やすい色', this.inputs.readable),
+      labelled('動きを止める', this.inputs.still),
+      labelled('ボタンだけ Tab で移動', this.inputs.buttonsOnly),
+      keyHint,
       this.noVoice,
       this.noTranslationVoice,
     );
@@ -232,7 +263,7 @@ export class SupportView {
    * Shows the settings: the panel open or closed, its scheme, and its controls' values.
    * @param {SupportValues} values
    */
-  showSettings({ open, scheme, furigana, rate, language, invertStage }) {
+  showSettings({ open, scheme, furigana, rate, language, invertStage, buttonsOnly, still, readable }) {
     // The focus leaves a panel that closes for the button that opens it again.
     if (!open && this.open && this.panel.contains(document.activeElement)) {
       this.toggle.focus({ preventScroll: true });
@@ -245,6 +276,9 @@ export class SupportView {
     this.inputs.rate.value = rate;
     this.inputs.scheme.value = scheme;
     this.inputs.invertStage.checked = invertStage;
+    this.inputs.buttonsOnly.checked = buttonsOnly;
+    this.inputs.still.checked = still;
+    this.inputs.readable.checked = readable;
   }
 
   /**

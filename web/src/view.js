@@ -20,8 +20,22 @@ export function px(twips) {
 }
 
 /** @param {number} rgb 0xAARRGGBB */
-function cssColour(rgb) {
-  return `#${(rgb & 0xffffff).toString(16).padStart(6, '0')}`;
+/**
+ * The stage's colours by their use, as palette.js maps them for 見やすい色: each colour drawn is
+ * a custom property of the stage, its own value where the property is unset (as it is with the
+ * setting off).
+ * @type {{back: Set<number>, text: Set<number>}}
+ */
+export const stageColours = { back: new Set(), text: new Set() };
+
+/**
+ * @param {number} rgb
+ * @param {'back' | 'text'} use
+ */
+function cssColour(rgb, use) {
+  const hex = (rgb & 0xffffff).toString(16).padStart(6, '0');
+  stageColours[use].add(rgb & 0xffffff);
+  return `var(--${use}-${hex}, #${hex})`;
 }
 
 function overlaps(a, b) {
@@ -69,7 +83,7 @@ function boxParts(description, ownBackground) {
   }
   place(element, description.place);
   if (ownBackground) {
-    element.style.background = cssColour(description.back);
+    element.style.background = cssColour(description.back, 'back');
   }
   const inner = document.createElement('div');
   inner.className = 'inner';
@@ -79,12 +93,10 @@ function boxParts(description, ownBackground) {
   runs.className = 'runs';
   runs.setAttribute('aria-hidden', 'true');
   inner.append(runs);
-  // What a screen reader reads: the box's text, line by line.
+  // What a screen reader reads: the box's text, line by line. Its changes are announced once,
+  // in reading order, by the page's one status region (announcer.js), not from here.
   const spoken = document.createElement('div');
   spoken.className = 'sr';
-  if (description.announced) {
-    spoken.setAttribute('aria-live', 'polite');
-  }
   element.append(inner, spoken);
   return { element, inner, runs, spoken };
 }
@@ -151,6 +163,9 @@ class BoxView {
       }
       this.element.dataset.picture = String(state.picture);
     }
+    if (this.image !== null && this.image.alt !== state.description) {
+      this.image.alt = state.description;
+    }
     const spans = [];
     for (const run of state.runs) {
       const span = document.createElement('span');
@@ -159,7 +174,7 @@ class BoxView {
       span.style.top = `${px(run.y)}px`;
       span.style.font = cssFont(this.description.font.face, run.pixels, run.bold);
       span.style.lineHeight = `${run.pixels}px`;
-      span.style.color = cssColour(run.rgb);
+      span.style.color = cssColour(run.rgb, 'text');
       span.dataset.row = String(run.row);
       spans.push(span);
     }
@@ -168,7 +183,7 @@ class BoxView {
     this.speak(state.text === '' ? [] : state.text.split('\n'));
   }
 
-  // Changes only the lines that changed, so that a live region announces just those.
+  // Changes only the lines that changed; a screen reader reading the box keeps its place.
   speak(lines) {
     const shown = this.spoken.children;
     while (shown.length > lines.length) {
@@ -205,8 +220,8 @@ function labelElement(description) {
   label.dataset.name = description.name;
   place(label, description.place);
   setFont(label, description.font);
-  label.style.background = cssColour(description.back);
-  label.style.color = cssColour(description.fore);
+  label.style.background = cssColour(description.back, 'back');
+  label.style.color = cssColour(description.fore, 'text');
   label.style.lineHeight = `${description.font.pixels}px`;
   if (description.bordered) {
     label.classList.add('single');
@@ -224,8 +239,8 @@ function shapeElement(description) {
   shape.className = 'shape';
   shape.dataset.name = description.name;
   place(shape, description.place);
-  shape.style.background = cssColour(description.fill);
-  shape.style.border = `${description.borderWidth}px solid ${cssColour(description.borderColour)}`;
+  shape.style.background = cssColour(description.fill, 'back');
+  shape.style.border = `${description.borderWidth}px solid ${cssColour(description.borderColour, 'back')}`;
   if (description.rounded) {
     // The corners' radius is a share of the shorter side, as the desktop draws them.
     const radius =
@@ -263,7 +278,8 @@ export class FormView {
     if (!this.takeOver(onPage)) {
       this.build();
     }
-    this.tabOrder = d.tabOrder.map((ref) => this.elementOf(ref));
+    // Tab lands only on the controls someone can see, in the screen's tab order.
+    this.tabOrder = d.tabStops.map((ref) => this.elementOf(ref));
     this.setTabStops();
     this.focusAtOpen = this.elementOf(d.focusAtOpen);
     this.cancelButton = d.cancelButton;
@@ -275,7 +291,7 @@ export class FormView {
     this.element = document.createElement('div');
     this.element.className = 'form';
     this.element.dataset.caption = d.caption;
-    this.element.style.background = cssColour(d.back);
+    this.element.style.background = cssColour(d.back, 'back');
 
     this.buttons = d.buttons.map(buttonElement);
     this.buttons.forEach((button, i) => {
@@ -408,6 +424,11 @@ export class FormView {
         root.querySelectorAll('.group').length !== d.groups.length) {
       return false;
     }
+    // The page's own menu was drawn when the page was built: its colours are noted here.
+    cssColour(d.back, 'back');
+    d.boxes.forEach((box) => cssColour(box.back, 'back'));
+    d.labels.forEach((label) => [cssColour(label.back, 'back'), cssColour(label.fore, 'text')]);
+    d.shapes.forEach((shape) => [cssColour(shape.fill, 'back'), cssColour(shape.borderColour, 'back')]);
     this.element = root;
     this.buttons = buttons;
     this.labels = labels;

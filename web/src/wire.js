@@ -101,7 +101,9 @@
 /**
  * One screen, as describe(id) gives it. `stacking` holds each container's controls topmost
  * first, by container: "-1" the window, a box's index for the controls inside that box.
- * `cancelButton` is -1 where the screen has none.
+ * `cancelButton` is -1 where the screen has none. `tabStops` is the tab order without the
+ * controls no one can see (outside the visible stage, or wholly under another control): where
+ * Tab may land.
  * @typedef {object} Description
  * @property {string} caption
  * @property {number} back
@@ -111,6 +113,7 @@
  * @property {ShapeDescription[]} shapes
  * @property {Record<string, ControlRef[]>} stacking
  * @property {ControlRef[]} tabOrder
+ * @property {ControlRef[]} tabStops
  * @property {ControlRef} focusAtOpen
  * @property {number} cancelButton
  * @property {TimerDescription[]} timers
@@ -131,10 +134,12 @@
 
 /**
  * What a box shows, as boxState(id, box) gives it: its picture (0 for none), its text line by
- * line, and the runs that draw that text.
+ * line, the runs that draw that text, and its picture in words, its text alternative ("" for
+ * none).
  * @typedef {object} BoxState
  * @property {number} picture
  * @property {string} text
+ * @property {string} description
  * @property {TextRun[]} runs
  */
 
@@ -233,7 +238,9 @@
  * What the input since the last call changed, as changes() gives it. `opened` is bottom first,
  * `closed` top first; a screen that opened and closed in between is in neither. `contents` names
  * screens that were open before. `nextDue` is when advance() is due, Infinity while no phases
- * play; `phase` is null while none plays. `ended`: every screen has closed.
+ * play; `phase` is null while none plays. `ended`: every screen has closed. `news`: what a screen
+ * reader announces of it, in reading order (the name of each screen opened, then each changed
+ * message's new lines).
  * @typedef {object} ChangeList
  * @property {number[]} opened
  * @property {number[]} closed
@@ -241,6 +248,14 @@
  * @property {number} nextDue
  * @property {Phase | null} phase
  * @property {boolean} ended
+ * @property {NewsLine[]} news
+ */
+
+/**
+ * A line a screen reader announces, as shown and as spoken.
+ * @typedef {object} NewsLine
+ * @property {string} text
+ * @property {string} spoken
  */
 
 /**
@@ -304,6 +319,8 @@
  * @property {number} iconCornerShare
  * @property {() => number} memoryBytes
  * @property {(text: string) => string} spokenForm
+ * @property {(rgb: number, text: boolean) => number} readableColour 見やすい色: a stage colour
+ *   (0xRRGGBB) as the readable palette draws it as a text (true) or a background
  * @property {() => Language[]} languages
  * @property {() => SpokenJapanese} japanese
  * @property {number} twipsPerPixel

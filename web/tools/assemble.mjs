@@ -27,6 +27,8 @@ const MODULES = [
   'pictures.js',
   'view.js',
   'prepare.js',
+  'palette.js',
+  'tab-order.js',
   'input.js',
   'settings.js',
   'speech.js',
@@ -36,6 +38,7 @@ const MODULES = [
   'stage.js',
   'site.js',
   'driver.js',
+  'announcer.js',
   'main.js',
 ];
 const ICON_SIZES = [32, 180, 192, 512];

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "core/balance/pictures/balance_pictures.h"
+#include "core/shared/message_lines.h"
 #include "core/shared/services.h"
 #include "core/shared/twips.h"
+#include "core/shared/visibility.h"
 #include "tests/core/support/fakes.h"
 
 namespace {
@@ -305,6 +307,26 @@ TEST_F(BalanceScreen, TabOrderRunsThroughTheBalanceBox) {
         expected.emplace_back(name);
     }
     EXPECT_EQ(names(form, form.tabOrder()), expected);
+}
+
+// Tab lands only where someone can see: the drawings' and icons' holders lie outside the
+// balance box's inner area or wholly under the blank holder, which shows a white square of it.
+TEST_F(BalanceScreen, TabLeavesOutWhatNoOneCanSee) {
+    std::vector<std::string> left;
+    for (const core::ControlRef& control : form.tabOrder()) {
+        if (!core::canBeSeen(form, control)) {
+            left.push_back(form.nameOf(control));
+        }
+    }
+    EXPECT_EQ(left, (std::vector<std::string>{"Picture2", "Picture3", "Picture10", "Picture11",
+                                              "Picture12", "Picture18", "Picture19", "Picture20"}));
+    std::vector<core::ControlRef> expected;
+    for (const core::ControlRef& control : form.tabOrder()) {
+        if (std::find(left.begin(), left.end(), form.nameOf(control)) == left.end()) {
+            expected.push_back(control);
+        }
+    }
+    EXPECT_EQ(core::seenTabOrder(form), expected);
 }
 
 TEST_F(BalanceScreen, StackingOnTheWindow) {
@@ -693,6 +715,78 @@ TEST_F(BalanceScreen, TiltingIsImmediate) {
     EXPECT_FALSE(form.pendingPhases().has_value());
     EXPECT_EQ(drawing(form), "leftUp");
     EXPECT_EQ(form.box("Picture14").allText(), kAddStart);
+}
+
+// ---- The balance in words ------------------------------------------------------------------
+
+struct SceneCase {
+    const char* name;
+    int mode;  // -1 for no start
+    const char* presses;
+    const char* words;  // the balance box's text alternative once the balance has settled
+};
+
+// clang-format off
+const SceneCase kScenes[] = {
+    {"at open nothing is drawn", -1, "", ""},
+    {"add start", 0, "",
+     "左の皿には何ものっていません。右の皿には何ものっていません。つりあっています。"},
+    {"add left down", 0, "L3",
+     "左の皿にスイカ３個。右の皿には何ものっていません。左が下がっています。"},
+    {"add right down", 0, "L3 R5",
+     "左の皿にスイカ３個。右の皿にスイカ５個。右が下がっています。"},
+    {"add level again", 0, "L3 R3",
+     "左の皿にスイカ３個。右の皿にスイカ３個。つりあっています。"},
+    {"a refusal leaves the words", 0, "L9 L1",
+     "左の皿にスイカ９個。右の皿には何ものっていません。左が下がっています。"},
+    {"subtract counts no greyed fruit", 1, "R2",
+     "左の皿にスイカ９個。右の皿にスイカ７個。左が下がっています。"},
+    {"subtract empties a pan", 1, "L9",
+     "左の皿には何ものっていません。右の皿にスイカ９個。右が下がっています。"},
+    {"multiply holds melons on the right", 2, "R3",
+     "左の皿にスイカ１個。右の皿にメロン３個。右が下がっています。"},
+    {"divide starts level with melons", 3, "",
+     "左の皿にスイカ８個。右の皿にメロン８個。つりあっています。"},
+};
+// clang-format on
+
+TEST_F(BalanceScreen, TheBalanceInWords) {
+    for (const SceneCase& c : kScenes) {
+        SCOPED_TRACE(c.name);
+        testsupport::ScreenSession<Form2> other{testsupport::Opened::Visited};
+        Form2& screen = other.screen();
+        const auto play = [&](const std::string& button) {
+            screen.click(button);
+            testsupport::settle(screen, clock);
+        };
+        if (c.mode >= 0) {
+            play(kStartButtons.at(static_cast<std::size_t>(c.mode)));
+        }
+        std::istringstream in(c.presses);
+        std::string one;
+        while (in >> one) {
+            play(keyName(one[0] == 'L' ? Pan::Left : Pan::Right, std::stoi(one.substr(1))));
+        }
+        EXPECT_EQ(core::textAlternative(screen.box("Picture1")), c.words);
+    }
+}
+
+// The words tell how the balance hangs once it has settled; while it wobbles they still tell
+// what was there before, and a tilt is told at once.
+TEST_F(BalanceScreen, TheWordsChangeWhenTheBalanceSettles) {
+    press("L2");
+    const std::string tilted = core::textAlternative(form.box("Picture1"));
+    EXPECT_EQ(tilted, "左の皿にスイカ２個。右の皿には何ものっていません。左が下がっています。");
+    form.click(keyName(Pan::Right, 2));
+    ASSERT_TRUE(form.pendingPhases().has_value());
+    EXPECT_EQ(core::textAlternative(form.box("Picture1")), tilted);
+    testsupport::settle(form, clock);
+    EXPECT_EQ(core::textAlternative(form.box("Picture1")),
+              "左の皿にスイカ２個。右の皿にスイカ２個。つりあっています。");
+    // One line a sentence, for the support panel and the news.
+    const std::vector<std::string> lines = core::shownLines(form.box("Picture1").description());
+    EXPECT_EQ(lines, (std::vector<std::string>{"左の皿にスイカ２個。", "右の皿にスイカ２個。",
+                                               "つりあっています。"}));
 }
 
 // ---- Leaving -------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/shared/services.h"
+#include "core/shared/visibility.h"
 #include "tests/core/support/fakes.h"
 
 namespace {
@@ -113,7 +114,7 @@ TEST_F(LessonsTest, EachScreenGroupsItsMessagesInReadingOrder) {
         {"menu", openMenu(), {}, {}},
         {"balance",
          openLesson(core::Lesson::Balance),
-         {{"Picture14", {"Picture14"}}, {"Picture15", {"Picture15"}}},
+         {{"Picture14", {"Picture14"}}, {"Picture1", {"Picture1"}}, {"Picture15", {"Picture15"}}},
          {"Picture14"}},
         {"blackboard",
          openLesson(core::Lesson::Blackboard),
@@ -150,6 +151,20 @@ TEST_F(LessonsTest, EachScreenGroupsItsMessagesInReadingOrder) {
             }
         }
         EXPECT_EQ(announced, row.announced);
+    }
+}
+
+// Tab lands on every control in the tab order of the screens where all of them can be seen; the
+// balance leaves out the holders no one sees (tests/core/balance/form2_test.cpp).
+TEST_F(LessonsTest, EveryOtherScreenCanBeSeenWhereverTabLands) {
+    const std::pair<const char*, OpenedScreen> rows[]{
+        {"menu", openMenu()},
+        {"blackboard", openLesson(core::Lesson::Blackboard)},
+        {"transposition", openLesson(core::Lesson::Transposition)},
+    };
+    for (const auto& [name, opened] : rows) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(core::seenTabOrder(opened->screen()), opened->screen().tabOrder());
     }
 }
 

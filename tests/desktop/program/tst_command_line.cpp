@@ -14,26 +14,40 @@ class CommandLineTest : public QObject {
         QTest::addColumn<Action>("action");
         QTest::addColumn<double>("scale");
         QTest::addColumn<bool>("fit");
+        QTest::addColumn<bool>("still");
 
-        QTest::newRow("nothing") << QStringList{} << Action::Run << 1.0 << false;
-        QTest::newRow("help") << QStringList{"--help"} << Action::Help << 1.0 << false;
-        QTest::newRow("short help") << QStringList{"-h"} << Action::Help << 1.0 << false;
-        QTest::newRow("version") << QStringList{"--version"} << Action::Version << 1.0 << false;
-        QTest::newRow("scale 2") << QStringList{"--scale", "2"} << Action::Run << 2.0 << false;
-        QTest::newRow("scale=1.5") << QStringList{"--scale=1.5"} << Action::Run << 1.5 << false;
-        QTest::newRow("scale fit") << QStringList{"--scale", "fit"} << Action::Run << 1.0 << true;
-        QTest::newRow("unknown option") << QStringList{"--colour"} << Action::Error << 1.0 << false;
-        QTest::newRow("stray word") << QStringList{"menu"} << Action::Error << 1.0 << false;
-        QTest::newRow("scale missing") << QStringList{"--scale"} << Action::Error << 1.0 << false;
-        QTest::newRow("scale zero") << QStringList{"--scale", "0"} << Action::Error << 1.0 << false;
+        QTest::newRow("nothing") << QStringList{} << Action::Run << 1.0 << false << false;
+        QTest::newRow("help") << QStringList{"--help"} << Action::Help << 1.0 << false << false;
+        QTest::newRow("short help") << QStringList{"-h"} << Action::Help << 1.0 << false << false;
+        QTest::newRow("version") << QStringList{"--version"} << Action::Version << 1.0 << false
+                                 << false;
+        QTest::newRow("scale 2") << QStringList{"--scale", "2"} << Action::Run << 2.0 << false
+                                 << false;
+        QTest::newRow("scale=1.5")
+            << QStringList{"--scale=1.5"} << Action::Run << 1.5 << false << false;
+        QTest::newRow("scale fit")
+            << QStringList{"--scale", "fit"} << Action::Run << 1.0 << true << false;
+        QTest::newRow("unknown option")
+            << QStringList{"--colour"} << Action::Error << 1.0 << false << false;
+        QTest::newRow("stray word")
+            << QStringList{"menu"} << Action::Error << 1.0 << false << false;
+        QTest::newRow("scale missing")
+            << QStringList{"--scale"} << Action::Error << 1.0 << false << false;
+        QTest::newRow("scale zero")
+            << QStringList{"--scale", "0"} << Action::Error << 1.0 << false << false;
         QTest::newRow("scale negative")
-            << QStringList{"--scale", "-2"} << Action::Error << 1.0 << false;
+            << QStringList{"--scale", "-2"} << Action::Error << 1.0 << false << false;
         QTest::newRow("scale huge")
-            << QStringList{"--scale", "1e9"} << Action::Error << 1.0 << false;
+            << QStringList{"--scale", "1e9"} << Action::Error << 1.0 << false << false;
         QTest::newRow("scale nan")
-            << QStringList{"--scale", "nan"} << Action::Error << 1.0 << false;
+            << QStringList{"--scale", "nan"} << Action::Error << 1.0 << false << false;
+        QTest::newRow("still") << QStringList{"--still"} << Action::Run << 1.0 << false << true;
+        QTest::newRow("still and scale")
+            << QStringList{"--scale", "2", "--still"} << Action::Run << 2.0 << false << true;
+        QTest::newRow("still with a value")
+            << QStringList{"--still=yes"} << Action::Error << 1.0 << false << false;
         QTest::newRow("scale word")
-            << QStringList{"--scale", "big"} << Action::Error << 1.0 << false;
+            << QStringList{"--scale", "big"} << Action::Error << 1.0 << false << false;
     }
 
     void parse() {
@@ -41,6 +55,7 @@ class CommandLineTest : public QObject {
         QFETCH(Action, action);
         QFETCH(double, scale);
         QFETCH(bool, fit);
+        QFETCH(bool, still);
         const desktop::CommandLine line = desktop::parseCommandLine(arguments);
         QCOMPARE(line.action, action);
         if (action == Action::Error) {
@@ -50,6 +65,7 @@ class CommandLineTest : public QObject {
         }
         QCOMPARE(line.scale, scale);
         QCOMPARE(line.fitScale, fit);
+        QCOMPARE(line.still, still);
     }
 
     void fittingScaleKeepsTheWholeWindowOnTheDisplay() {

@@ -156,6 +156,20 @@ class ProgramTest : public QObject {
         QVERIFY(timer->isActive());
     }
 
+    // --still: the timer's events change nothing, and the menu keeps what it shows.
+    void aStillMenuKeepsItsSampleEquation() {
+        testsupport::ScriptedRandom random({0.78, 0.5, 0.5, 0.5, 0.85});
+        core::ServicesOverride draws({.random = &random});
+        desktop::Program program;
+        program.keepStill(true);
+        rt::FormWindow& menu = program.menu();
+        const core::Box& samples = menu.form().box("Picture1");
+        const std::uint64_t before = samples.revision();
+        QVERIFY(QMetaObject::invokeMethod(menu.timers().front(), "timeout"));
+        QCOMPARE(random.draws, 0);
+        QCOMPARE(samples.revision(), before);
+    }
+
     void visits_data() {
         QTest::addColumn<QString>("menuButton");
         QTest::addColumn<QString>("screen");

@@ -59,6 +59,17 @@ class AccessibilityTest : public QObject {
         QCOMPARE(accessibleText(s.window, u"Picture15"_s), u"\na -  0 >  b -  4"_s);
     }
 
+    // The balance box is described in words; assistive technology is told when they change.
+    void balanceInWords() {
+        OpenScreen s(u"balance"_s);
+        QAccessibleInterface* balance = accessible(s.window, u"Picture1"_s);
+        QCOMPARE(balance->text(QAccessible::Description), QString());
+        // Subtract mode, nine on each pan; right ４: the left pan is down at once.
+        press(s.window, {u"Command22"_s, u"Command15"_s});
+        QCOMPARE(balance->text(QAccessible::Description),
+                 u"左の皿にスイカ９個。右の皿にスイカ５個。左が下がっています。"_s);
+    }
+
     void transpositionRowsAndDefinition() {
         OpenScreen s(u"transposition"_s);
         press(s.window, {u"Command2"_s, u"Command8"_s});

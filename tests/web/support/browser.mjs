@@ -54,9 +54,11 @@ export async function openProgram(
     manual = true,
     hasTouch = false,
     beforeLoad = null,
+    reducedMotion = 'no-preference',
+    forcedColors = 'none',
   } = {},
 ) {
-  const context = await browser.newContext({ viewport, hasTouch });
+  const context = await browser.newContext({ viewport, hasTouch, reducedMotion, forcedColors });
   if (beforeLoad !== null) {
     await context.addInitScript(beforeLoad);
   }
