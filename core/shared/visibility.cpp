@@ -6,6 +6,19 @@
 
 namespace core {
 
+PixelRect pixelRect(const Twips& place) {
+    return {toPixels(place.left), toPixels(place.top), toPixels(place.width),
+            toPixels(place.height)};
+}
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.left, b.left);
+    const int top = std::max(a.top, b.top);
+    const int right = std::min(a.left + a.width, b.left + b.width);
+    const int bottom = std::min(a.top + a.height, b.top + b.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
 namespace {
 
 const Twips& placeOf(const Form& form, ControlRef control) {
@@ -23,14 +36,6 @@ const Twips& placeOf(const Form& form, ControlRef control) {
     return form.shapes().at(i).place;
 }
 
-PixelRect intersect(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.left, b.left);
-    const int top = std::max(a.top, b.top);
-    const int right = std::min(a.left + a.width, b.left + b.width);
-    const int bottom = std::min(a.top + a.height, b.top + b.height);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
-
 bool contains(const PixelRect& outer, const PixelRect& inner) {
     return inner.left >= outer.left && inner.top >= outer.top &&
            inner.left + inner.width <= outer.left + outer.width &&
@@ -44,9 +49,7 @@ PixelRect innerArea(const Form& form, int box);
 
 // A control's place on the client area; unclipped.
 PixelRect windowPlace(const Form& form, ControlRef control) {
-    const Twips& place = placeOf(form, control);
-    PixelRect rect{toPixels(place.left), toPixels(place.top), toPixels(place.width),
-                   toPixels(place.height)};
+    PixelRect rect = pixelRect(placeOf(form, control));
     const int container = form.containerOf(control);
     if (container != kOnWindow) {
         const PixelRect inner = innerArea(form, container);

@@ -16,6 +16,12 @@ struct PixelRect {
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
+// A place in twips as whole pixels.
+PixelRect pixelRect(const Twips& place);
+
+// What two rectangles share; empty where they do not meet.
+PixelRect intersect(const PixelRect& a, const PixelRect& b);
+
 // The part of a control that shows: its place, clipped by the inner area of every box that
 // holds it and by the client area. Empty where none of it shows.
 PixelRect shownPart(const Form& form, ControlRef control);

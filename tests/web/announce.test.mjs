@@ -2,13 +2,13 @@
 // reading order; the balance picture's text alternative; Tab only where someone can see; the
 // menu kept still; the support panel from anywhere.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 
 import { STATES } from './support/axe.mjs';
-import { launch, openProgram } from './support/browser.mjs';
+import { programInOneBrowser } from './support/browser.mjs';
 import { control, openPanel, stageShot } from './support/panel.mjs';
 import {
   balanceLeft,
@@ -19,15 +19,7 @@ import {
   SETTLING_MS,
 } from './support/program.mjs';
 
-let browser;
-before(async () => {
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-});
-
-const program = (options) => openProgram(browser, options);
+const program = programInOneBrowser();
 
 /** The lines the status region says now. */
 const news = (page) =>

@@ -126,21 +126,25 @@ class BalanceScreen : public ::testing::Test {
     Form2& form = program.screen();
 
     // A click as a blocking front-end handles it: the settling phases play out before the next.
-    void click(const std::string& button) {
-        form.click(button);
-        testsupport::settle(form, clock);
+    void click(const std::string& button) { click(form, button); }
+    void click(Form2& screen, const std::string& button) {
+        screen.click(button);
+        testsupport::settle(screen, clock);
     }
     // Presses written as "L3 R4": pan and digit.
-    void press(const std::string& presses) {
+    void press(const std::string& presses) { press(form, presses); }
+    void press(Form2& screen, const std::string& presses) {
         std::istringstream in(presses);
         std::string one;
         while (in >> one) {
-            click(keyName(one[0] == 'L' ? Pan::Left : Pan::Right, std::stoi(one.substr(1))));
+            click(screen,
+                  keyName(one[0] == 'L' ? Pan::Left : Pan::Right, std::stoi(one.substr(1))));
         }
     }
-    void start(int mode) {
+    void start(int mode) { start(form, mode); }
+    void start(Form2& screen, int mode) {
         if (mode >= 0) {
-            click(kStartButtons.at(static_cast<std::size_t>(mode)));
+            click(screen, kStartButtons.at(static_cast<std::size_t>(mode)));
         }
     }
     std::string readOutLine() const {
@@ -359,26 +363,9 @@ TEST_F(BalanceScreen, StackingInsideTheBalanceBox) {
     EXPECT_EQ(names(form, form.stackingTopFirst(balanceBox->index)), expected);
 }
 
-struct PixelRect {
-    int left;
-    int top;
-    int width;
-    int height;
-    bool operator==(const PixelRect&) const = default;
-};
-
-PixelRect pixels(const core::Twips& t) {
-    return {core::toPixels(t.left), core::toPixels(t.top), core::toPixels(t.width),
-            core::toPixels(t.height)};
-}
-
-PixelRect intersection(const PixelRect& a, const PixelRect& b) {
-    const int left = std::max(a.left, b.left);
-    const int top = std::max(a.top, b.top);
-    const int right = std::min(a.left + a.width, b.left + b.width);
-    const int bottom = std::min(a.top + a.height, b.top + b.height);
-    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
-}
+using core::intersect;
+using core::PixelRect;
+using core::pixelRect;
 
 TEST_F(BalanceScreen, PlacesOfTheBalanceBoxAndItsContents) {
     const core::Box& balanceBox = form.box("Picture1");
@@ -387,20 +374,20 @@ TEST_F(BalanceScreen, PlacesOfTheBalanceBoxAndItsContents) {
     const PixelRect inside{0, 0, core::toPixels(balanceBox.innerWidthTwips()),
                            core::toPixels(balanceBox.innerHeightTwips())};
     // Only the white square of Picture13 shows at the left edge of the balance box.
-    const PixelRect blank = intersection(pixels(form.box("Picture13").place()), inside);
+    const PixelRect blank = intersect(pixelRect(form.box("Picture13").place()), inside);
     EXPECT_EQ(blank, (PixelRect{0, 136, 25, 25}));
     for (const char* icon : {"Picture12", "Picture18", "Picture19", "Picture20"}) {
-        const PixelRect shown = intersection(pixels(form.box(icon).place()), inside);
+        const PixelRect shown = intersect(pixelRect(form.box(icon).place()), inside);
         EXPECT_GT(shown.width * shown.height, 0) << icon;
-        EXPECT_EQ(intersection(shown, blank), shown) << icon;
+        EXPECT_EQ(intersect(shown, blank), shown) << icon;
     }
     for (const char* drawingHolder : {"Picture2", "Picture3", "Picture10", "Picture11"}) {
-        const PixelRect shown = intersection(pixels(form.box(drawingHolder).place()), inside);
+        const PixelRect shown = intersect(pixelRect(form.box(drawingHolder).place()), inside);
         EXPECT_EQ(shown.width * shown.height, 0) << drawingHolder;
     }
-    EXPECT_EQ(pixels(form.box("Picture5(5)").place()).width, 49);
-    EXPECT_EQ(pixels(form.box("Picture4(8)").place()), (PixelRect{112, 176, 41, 25}));
-    EXPECT_EQ(pixels(form.box("Picture9(0)").place()), (PixelRect{304, 56, 41, 25}));
+    EXPECT_EQ(pixelRect(form.box("Picture5(5)").place()).width, 49);
+    EXPECT_EQ(pixelRect(form.box("Picture4(8)").place()), (PixelRect{112, 176, 41, 25}));
+    EXPECT_EQ(pixelRect(form.box("Picture9(0)").place()), (PixelRect{304, 56, 41, 25}));
     // Each phrase box covers the 15 twips of the keypad column next to it.
     const core::Twips& leftColumn = form.button("Command5").place;
     const core::Twips& rightColumn = form.button("Command14").place;
@@ -520,24 +507,14 @@ TEST_F(BalanceScreen, Presses) {
         SCOPED_TRACE(c.name);
         testsupport::ScreenSession<Form2> other{testsupport::Opened::Visited};
         Form2& screen = other.screen();
-        const auto play = [&](const std::string& button) {
-            screen.click(button);
-            testsupport::settle(screen, clock);
-        };
-        if (c.mode >= 0) {
-            play(kStartButtons.at(static_cast<std::size_t>(c.mode)));
-        }
-        std::istringstream in(c.presses);
-        std::string one;
-        while (in >> one) {
-            play(keyName(one[0] == 'L' ? Pan::Left : Pan::Right, std::stoi(one.substr(1))));
-        }
+        start(screen, c.mode);
+        press(screen, c.presses);
         EXPECT_EQ(screen.box("Picture14").allText(), c.caption);
         EXPECT_EQ(screen.hidariKosuValue(), c.left);
         EXPECT_EQ(screen.migiKosuValue(), c.right);
         EXPECT_EQ(drawing(screen), c.drawn);
         EXPECT_EQ(allFruit(screen), c.fruit);
-        play("Command21");
+        click(screen, "Command21");
         const std::vector<core::TextLine> lines = screen.box("Picture15").lines();
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_TRUE(lines[0].empty());
@@ -582,17 +559,9 @@ TEST_F(BalanceScreen, RefusalsTouchNothingElse) {
         SCOPED_TRACE(c.name);
         testsupport::ScreenSession<Form2> other{testsupport::Opened::Visited};
         Form2& screen = other.screen();
-        const auto play = [&](const std::string& button) {
-            screen.click(button);
-            testsupport::settle(screen, clock);
-        };
-        play(kStartButtons.at(static_cast<std::size_t>(c.mode)));
-        std::istringstream in(c.setUp);
-        std::string one;
-        while (in >> one) {
-            play(keyName(one[0] == 'L' ? Pan::Left : Pan::Right, std::stoi(one.substr(1))));
-        }
-        play("Command21");
+        start(screen, c.mode);
+        press(screen, c.setUp);
+        click(screen, "Command21");
         const std::string before = snapshot(screen);
         const std::string refused = c.refused;
         screen.click(
@@ -755,18 +724,8 @@ TEST_F(BalanceScreen, TheBalanceInWords) {
         SCOPED_TRACE(c.name);
         testsupport::ScreenSession<Form2> other{testsupport::Opened::Visited};
         Form2& screen = other.screen();
-        const auto play = [&](const std::string& button) {
-            screen.click(button);
-            testsupport::settle(screen, clock);
-        };
-        if (c.mode >= 0) {
-            play(kStartButtons.at(static_cast<std::size_t>(c.mode)));
-        }
-        std::istringstream in(c.presses);
-        std::string one;
-        while (in >> one) {
-            play(keyName(one[0] == 'L' ? Pan::Left : Pan::Right, std::stoi(one.substr(1))));
-        }
+        start(screen, c.mode);
+        press(screen, c.presses);
         EXPECT_EQ(core::textAlternative(screen.box("Picture1")), c.words);
     }
 }

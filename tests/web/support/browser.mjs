@@ -2,6 +2,7 @@
 // not for a file refused, and collects the page's console errors.
 import assert from 'node:assert/strict';
 import { existsSync } from 'node:fs';
+import { after, before } from 'node:test';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -38,6 +39,22 @@ export async function launch() {
     executablePath: process.env.TOUSHIKI_CHROMIUM ?? '/usr/bin/chromium',
     args: CHROMIUM_ARGS,
   });
+}
+
+/**
+ * One browser for a test file's tests, launched before the first and closed after the last:
+ * `openProgram` with that browser.
+ * @returns {(options?: Parameters<typeof openProgram>[1]) => ReturnType<typeof openProgram>}
+ */
+export function programInOneBrowser() {
+  let browser;
+  before(async () => {
+    browser = await launch();
+  });
+  after(async () => {
+    await browser?.close();
+  });
+  return (options) => openProgram(browser, options);
 }
 
 /**
