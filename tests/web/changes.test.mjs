@@ -41,7 +41,8 @@ function boxesAsked(log) {
 
 test('a screen is described once, and a press or a frame paints the boxes that changed, each once', async () => {
   const { page, context, errors } = await openProgram(browser, { beforeLoad: catchModule });
-  await page.evaluate(() => window.toushiki.picturesReady);
+  // Each lesson's first press is prepared in a program of its own, whose calls are not counted.
+  await page.evaluate(() => window.toushiki.prepared);
   await countCalls(page);
 
   const opening = await callsOf(page, () => press(page, Lesson.Balance));

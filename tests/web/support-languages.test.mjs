@@ -95,8 +95,9 @@ describe('ことば', () => {
       assert.deepEqual(await panelTranslations(page), [{ lang: tag, lines: HINT_BOARD[tag] }]);
       await press(page, Blackboard.BackToMenu);
       await refusalOnBalance(page);
-      const [caption, readOut] = await panelTranslations(page);
+      const [caption, balanceInWords, readOut] = await panelTranslations(page);
       assert.deepEqual(caption, { lang: tag, lines: [REFUSAL_TRANSLATED[tag]] }, `${tag}: the number as shown`);
+      assert.deepEqual([balanceInWords.lang, balanceInWords.lines.length], [tag, 3], 'the pans and how the balance hangs');
       assert.equal(readOut, undefined, 'the empty read-out shows no block');
       await press(page, Blackboard.BackToMenu);
     }
@@ -237,7 +238,7 @@ describe('reading aloud in two languages', () => {
     assert.deepEqual(voiced(await takeSpeech(page)), [
       'cancel',
       [await spoken(page, '＜問１＞　χ＋２＝６'), 'ja-JP', 'Japanese'],
-      ['Problem 1: x+2=6', 'en-US', 'English'],
+      ['Problem 1: x plus 2 equals 6', 'en-US', 'English'],
     ], 'being read');
     // The device's speech reads what it was given in turn until it is cancelled.
     await choose(page, 'es');
