@@ -141,6 +141,7 @@ struct Description {
     int cancelButton = -1;
     val timers = val::array();
     val groups = val::array();
+    val keypads = val::array();
 };
 
 struct TextRun {
@@ -375,13 +376,13 @@ class Program final {
                 stacking.set(container, refsOf(inside));
             }
         }
-        return val(Description{std::string(form.caption()), form.back(),
-                               arrayOf(form.buttons(), buttonOf), arrayOf(form.labels(), labelOf),
-                               arrayOf(form.boxes(), boxOf), arrayOf(form.shapes(), shapeOf),
-                               stacking, refsOf(form.tabOrder()), refsOf(core::seenTabOrder(form)),
-                               refOf(form.focusAtOpen()),
-                               form.cancelButton() ? *form.cancelButton() : -1,
-                               arrayOf(form.timers()), arrayOf(form.groups(), groupOf)});
+        return val(
+            Description{std::string(form.caption()), form.back(), arrayOf(form.buttons(), buttonOf),
+                        arrayOf(form.labels(), labelOf), arrayOf(form.boxes(), boxOf),
+                        arrayOf(form.shapes(), shapeOf), stacking, refsOf(form.tabOrder()),
+                        refsOf(core::seenTabOrder(form)), refOf(form.focusAtOpen()),
+                        form.cancelButton() ? *form.cancelButton() : -1, arrayOf(form.timers()),
+                        arrayOf(form.groups(), groupOf), arrayOf(form.keypads(), refsOf)});
     }
 
     // What a box shows: its picture and its runs of text, with the text line by line, and its
@@ -639,7 +640,8 @@ EMSCRIPTEN_BINDINGS(toushiki_records) {
         .field("focusAtOpen", &Description::focusAtOpen)
         .field("cancelButton", &Description::cancelButton)
         .field("timers", &Description::timers)
-        .field("groups", &Description::groups);
+        .field("groups", &Description::groups)
+        .field("keypads", &Description::keypads);
     value_object<TextRun>("TextRun")
         .field("text", &TextRun::text)
         .field("x", &TextRun::x)

@@ -306,6 +306,7 @@ Form2::Form2(core::Shell& shell)
         }
         const std::array<core::Text, 2> namedBy{group.label, group.phraseBox};
         addGroup(keys, namedBy);
+        addKeypad(keys);
     }
 
     onClick("Command1", &Form2::Command1_Click);

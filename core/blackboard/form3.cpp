@@ -60,6 +60,11 @@ constexpr std::array kLayout{
 };
 // clang-format on
 
+// The arrow keys move the focus within each of these, left to right.
+constexpr std::array<core::Text, 4> kOperandKeys{"Command7", "Command8", "Command9", "Command10"};
+constexpr std::array<core::Text, 4> kOperationKeys{"Command11", "Command12", "Command13",
+                                                   "Command14"};
+
 }  // namespace
 
 Form3::Form3(core::Shell& shell)
@@ -81,6 +86,8 @@ Form3::Form3(core::Shell& shell)
     onClick("Command13", &Form3::Command13_Click);
     onClick("Command14", &Form3::Command14_Click);
     onClick("Command15", &Form3::Command15_Click);
+    addKeypad(kOperandKeys);
+    addKeypad(kOperationKeys);
 }
 
 void Form3::Command1_Click() {

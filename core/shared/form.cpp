@@ -179,19 +179,24 @@ const Button& Form::button(Text name) const {
     return buttons_[static_cast<std::size_t>(buttonIndex(name))];
 }
 
-void Form::addGroup(std::span<const Text> members, std::span<const Text> namedBy) {
-    const auto refs = [this](std::span<const Text> names) {
-        std::vector<ControlRef> out;
-        for (const Text name : names) {
-            const auto control = find(name);
-            if (!control) {
-                throw std::logic_error("group: no control named " + std::string(name));
-            }
-            out.push_back(*control);
+std::vector<ControlRef> Form::refsNamed(std::span<const Text> names) const {
+    std::vector<ControlRef> out;
+    for (const Text name : names) {
+        const auto control = find(name);
+        if (!control) {
+            throw std::logic_error("no control named " + std::string(name));
         }
-        return out;
-    };
-    groups_.push_back({refs(members), refs(namedBy)});
+        out.push_back(*control);
+    }
+    return out;
+}
+
+void Form::addGroup(std::span<const Text> members, std::span<const Text> namedBy) {
+    groups_.push_back({refsNamed(members), refsNamed(namedBy)});
+}
+
+void Form::addKeypad(std::span<const Text> keys) {
+    keypads_.push_back(refsNamed(keys));
 }
 
 std::vector<ControlRef> Form::stackingTopFirst(int container) const {

@@ -68,6 +68,9 @@ class Form {
     std::optional<int> cancelButton() const { return cancelButton_; }
     // The groups of controls that screen readers meet, in layout order.
     const std::vector<ControlGroup>& groups() const { return groups_; }
+    // The keypads: sets of buttons, each in its order, within which the arrow keys move the
+    // focus. A keypad need not be a group: it may have no visible name.
+    const std::vector<std::vector<ControlRef>>& keypads() const { return keypads_; }
     // The screen's messages in reading order, as its layout groups and orders them.
     const std::vector<MessageBoxes>& messageBoxes() const { return messageBoxes_; }
 
@@ -103,6 +106,8 @@ class Form {
     void setCancelButton(Text button) { cancelButton_ = buttonIndex(button); }
     // Makes the controls named `members` a group, named by the controls named `namedBy`.
     void addGroup(std::span<const Text> members, std::span<const Text> namedBy);
+    // Makes the controls named `keys` a keypad, in that order.
+    void addKeypad(std::span<const Text> keys);
 
     // Starts timed phases: show(phase) changes the models for each phase.
     void startPhases(int count, std::chrono::milliseconds length,
@@ -112,6 +117,7 @@ class Form {
 
   private:
     void addControl(const LayoutRow& row);
+    std::vector<ControlRef> refsNamed(std::span<const Text> names) const;
     void groupMessages();
     void runWaitingInput();
 
@@ -127,6 +133,7 @@ class Form {
     ControlRef focusAtOpen_{};
     std::optional<int> cancelButton_;
     std::vector<ControlGroup> groups_;
+    std::vector<std::vector<ControlRef>> keypads_;
     std::vector<MessageBoxes> messageBoxes_;
     std::vector<std::function<void()>> clickHandlers_;
     std::vector<TimerModel> timers_;

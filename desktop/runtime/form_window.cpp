@@ -2,7 +2,9 @@
 
 #include <QKeyEvent>
 #include <QTimer>
+#include <algorithm>
 
+#include "core/shared/visibility.h"
 #include "desktop/runtime/box_view.h"
 #include "desktop/runtime/controls.h"
 #include "desktop/runtime/convert.h"
@@ -52,8 +54,16 @@ void FormWindow::build() {
     for (std::size_t i = 0; i < boxes_.size(); ++i) {
         stack(static_cast<int>(i));
     }
-    QWidget* previous = nullptr;
+    // Tab walks only the controls someone can see; a control off the visible window or wholly
+    // under another one keeps its look but is left out of the chain.
+    const std::vector<core::ControlRef> seen = core::seenTabOrder(form_);
     for (const core::ControlRef& control : form_.tabOrder()) {
+        if (std::find(seen.begin(), seen.end(), control) == seen.end()) {
+            widgetOf(control)->setFocusPolicy(Qt::ClickFocus);
+        }
+    }
+    QWidget* previous = nullptr;
+    for (const core::ControlRef& control : seen) {
         QWidget* widget = widgetOf(control);
         if (previous != nullptr) {
             QWidget::setTabOrder(previous, widget);

@@ -201,23 +201,33 @@ describe('Tab', () => {
     await done();
   });
 
-  test('the arrow keys move within a keypad, round from its last key to its first', async () => {
-    const { page, done } = await program();
-    await press(page, Lesson.Balance);
-    const focused = () => page.evaluate(() => document.activeElement?.dataset?.name);
-    await page.evaluate((name) => document.querySelector(`#stage > .form:last-child button[data-name="${name}"]`).focus(), balanceLeft(1));
-    await page.keyboard.press('ArrowRight');
-    assert.equal(await focused(), balanceLeft(2));
-    await page.keyboard.press('ArrowUp');
-    await page.keyboard.press('ArrowLeft');
-    assert.equal(await focused(), balanceLeft(9), 'back round to the left ９');
-    await page.keyboard.press('ArrowDown');
-    assert.equal(await focused(), balanceLeft(1), 'on round to the left １, not into the right keypad');
-    await page.evaluate(() => document.querySelector('#stage > .form:last-child button[data-name="Command2"]').focus());
-    await page.keyboard.press('ArrowRight');
-    assert.equal(await focused(), 'Command2', 'outside a keypad the arrows move nothing');
-    await done();
-  });
+  // Each keypad by its keys in order, and a button beside it that is in none.
+  const KEYPADS = [
+    { lesson: Lesson.Balance, keys: [1, 2, 3, 4, 5, 6, 7, 8, 9].map(balanceLeft), outside: 'Command2' },
+    { lesson: Lesson.Blackboard, keys: ['Command7', 'Command8', 'Command9', 'Command10'], outside: 'Command15' },
+    { lesson: Lesson.Blackboard, keys: ['Command11', 'Command12', 'Command13', 'Command14'], outside: 'Command1' },
+  ];
+  for (const { lesson, keys, outside } of KEYPADS) {
+    test(`the arrow keys move within the keypad ${keys[0]}…, round from its last key to its first`, async () => {
+      const { page, done } = await program();
+      await press(page, lesson);
+      const focused = () => page.evaluate(() => document.activeElement?.dataset?.name);
+      const focus = (name) => page.evaluate((n) =>
+        document.querySelector(`#stage > .form:last-child button[data-name="${n}"]`).focus(), name);
+      await focus(keys[0]);
+      await page.keyboard.press('ArrowRight');
+      assert.equal(await focused(), keys[1]);
+      await page.keyboard.press('ArrowUp');
+      await page.keyboard.press('ArrowLeft');
+      assert.equal(await focused(), keys.at(-1), 'back round to the last key');
+      await page.keyboard.press('ArrowDown');
+      assert.equal(await focused(), keys[0], 'on round to the first key, not into the next keypad');
+      await focus(outside);
+      await page.keyboard.press('ArrowRight');
+      assert.equal(await focused(), outside, 'outside a keypad the arrows move nothing');
+      await done();
+    });
+  }
 
   test('Alt+Shift+S opens and closes the panel from the stage and from the panel', async () => {
     const { page, done } = await program();

@@ -1,8 +1,9 @@
 // Where Tab may land on the screen on top. The core leaves out the controls no one can see on the
 // stage (describe(id).tabStops); this keeps out, besides, what the open support panel covers,
 // which is made inert so that neither Tab, Enter, a click nor a screen reader's cursor reaches it,
-// and, with ボタンだけ Tab で移動, the boxes that show no text. Within a keypad (the groups the core
-// describes, such as the nine number buttons of a pan) the arrow keys move the focus.
+// and, with ボタンだけ Tab で移動, the boxes that show no text. Within a keypad (as the core
+// describes them: the nine number buttons of a pan, the operands, the operations) the arrow keys
+// move the focus.
 
 /** @typedef {import('./view.js').FormView} FormView */
 
@@ -75,8 +76,8 @@ export function reachable(element) {
  * @returns {HTMLElement | undefined}
  */
 export function keypadStep(view, from, step) {
-  for (const group of view.description.groups) {
-    const members = group.members.map((ref) => view.elementOf(ref)).filter(reachable);
+  for (const keypad of view.description.keypads) {
+    const members = keypad.map((ref) => view.elementOf(ref)).filter(reachable);
     const at = members.indexOf(from);
     if (at >= 0) {
       return members[(at + step + members.length) % members.length];

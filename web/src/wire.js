@@ -103,7 +103,8 @@
  * first, by container: "-1" the window, a box's index for the controls inside that box.
  * `cancelButton` is -1 where the screen has none. `tabStops` is the tab order without the
  * controls no one can see (outside the visible stage, or wholly under another control): where
- * Tab may land.
+ * Tab may land. `keypads` are the sets of buttons, each in its order, within which the arrow keys
+ * move the focus.
  * @typedef {object} Description
  * @property {string} caption
  * @property {number} back
@@ -118,6 +119,7 @@
  * @property {number} cancelButton
  * @property {TimerDescription[]} timers
  * @property {GroupDescription[]} groups
+ * @property {ControlRef[][]} keypads
  */
 
 /**

@@ -229,7 +229,7 @@ TEST_F(BalanceScreen, CaptionsOfButtonsAndLabels) {
 }
 
 // Each keypad is a group of its pan's keys, "１" to "９", named by the label and the phrase box
-// that the screen shows on either side of it.
+// that the screen shows on either side of it, and a keypad the arrow keys move within.
 TEST_F(BalanceScreen, KeypadGroupsAreNamedByTheTextsBesideThem) {
     ASSERT_EQ(form.groups().size(), 2u);
     const struct {
@@ -255,7 +255,9 @@ TEST_F(BalanceScreen, KeypadGroupsAreNamedByTheTextsBesideThem) {
             namedBy.push_back(form.nameOf(by));
         }
         EXPECT_EQ(namedBy, expected[g].namedBy) << g;
+        EXPECT_EQ(form.keypads().at(g), group.members) << "the arrow keys move within it " << g;
     }
+    EXPECT_EQ(form.keypads().size(), 2u);
 }
 
 TEST_F(BalanceScreen, BoxStyles) {

@@ -144,6 +144,22 @@ TEST(Form3, TabOrderFocusAndNoCancelButton) {
     EXPECT_FALSE(form.cancelButton().has_value());
 }
 
+// The arrow keys move within the operands and within the operations, each left to right; the
+// board's other buttons belong to no keypad.
+TEST(Form3, KeypadsAreTheOperandsAndTheOperations) {
+    testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};
+    const blackboard::Form3& form = visit.screen();
+    const std::vector<std::vector<std::string>> expected{
+        {"Command7", "Command8", "Command9", "Command10"},
+        {"Command11", "Command12", "Command13", "Command14"}};
+    std::vector<std::vector<std::string>> keypads;
+    for (const std::vector<core::ControlRef>& keypad : form.keypads()) {
+        keypads.push_back(names(form, keypad));
+    }
+    EXPECT_EQ(keypads, expected);
+    EXPECT_TRUE(form.groups().empty()) << "no visible text names either keypad";
+}
+
 // Ten 24-point lines fit inside the sunken edge; the eleventh starts inside but does not fit.
 TEST(Form3, TenBoardLinesFit) {
     testsupport::ScreenSession<blackboard::Form3> visit{testsupport::Opened::Visited};

@@ -1,9 +1,11 @@
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <cstdint>
 #include <vector>
 
+#include "core/shared/visibility.h"
 #include "tests/desktop/support/screens.h"
 
 using desktoptest::control;
@@ -185,15 +187,15 @@ class FormWindowTest : public QObject {
         QTest::newRow("menu") << u"menu"_s
                               << QStringList{u"Command2"_s, u"Command3"_s, u"Picture1"_s,
                                              u"Command4"_s, u"Command1"_s};
-        QStringList balance{u"Picture1"_s, u"Picture2"_s, u"Picture3"_s, u"Command2"_s};
+        // Picture2, Picture3, Picture10 to Picture12 and Picture18 to Picture20 lie off the
+        // window or wholly under other controls: no one can see them, so Tab passes them by.
+        QStringList balance{u"Picture1"_s, u"Command2"_s};
         for (int grid = 4; grid <= 9; ++grid) {
             balance << elements(u"Picture%1"_s.arg(grid), 0, 8);
         }
-        balance << u"Picture10"_s << u"Command3"_s << u"Picture11"_s << u"Command4"_s
-                << u"Picture12"_s << u"Picture13"_s << commands(5, 20) << u"Picture14"_s
-                << u"Command21"_s << u"Picture15"_s << u"Picture16"_s << u"Picture17"_s
-                << commands(22, 25) << u"Picture18"_s << u"Picture19"_s << u"Picture20"_s
-                << u"Command1"_s;
+        balance << u"Command3"_s << u"Command4"_s << u"Picture13"_s << commands(5, 20)
+                << u"Picture14"_s << u"Command21"_s << u"Picture15"_s << u"Picture16"_s
+                << u"Picture17"_s << commands(22, 25) << u"Command1"_s;
         QTest::newRow("balance") << u"balance"_s << balance;
         QTest::newRow("blackboard")
             << u"blackboard"_s
@@ -217,6 +219,33 @@ class FormWindowTest : public QObject {
             QCOMPARE(QApplication::focusWidget()->objectName(), next);
             QCOMPARE(QApplication::focusWidget(), control(s.window, next));
         }
+    }
+
+    void tabLandsOnlyWhereSeen_data() {
+        QTest::addColumn<QString>("screen");
+        for (const QString& screen : kScreens) {
+            QTest::newRow(qPrintable(screen)) << screen;
+        }
+    }
+
+    // A whole Tab cycle stops on each control the core says someone can see, and on nothing
+    // else: no box off the window or wholly under another control takes the focus.
+    void tabLandsOnlyWhereSeen() {
+        QFETCH(QString, screen);
+        OpenScreen s(screen);
+        showActive(s.window);
+        QSet<QString> seen;
+        for (const core::ControlRef& control : core::seenTabOrder(s.window.form())) {
+            seen.insert(QString::fromStdString(s.window.form().nameOf(control)));
+        }
+        QSet<QString> stops;
+        for (std::size_t i = 0; i < s.window.form().tabOrder().size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString stop = QApplication::focusWidget()->objectName();
+            QVERIFY2(seen.contains(stop), qPrintable(stop));
+            stops.insert(stop);
+        }
+        QCOMPARE(stops, seen);
     }
 
     void pressKeys_data() {
