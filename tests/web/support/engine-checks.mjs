@@ -21,7 +21,7 @@ import {
 const PROBLEM_1 = 'Command2';
 const PROBLEM_ONE = '＜問１＞　χ＋２＝６';
 const PROBLEM_ONE_IN_ENGLISH = 'Problem １: χ＋２＝６';
-const PROBLEM_ONE_IN_ENGLISH_SPOKEN = 'Problem 1: x+2=6';
+const PROBLEM_ONE_IN_ENGLISH_SPOKEN = 'Problem 1: x plus 2 equals 6';
 
 // A stuck browser fails the test that waits on it, with the test's name, within this time.
 export const ENGINE_TEST_LIMIT_MS = 120000;
