@@ -315,7 +315,10 @@ std::string keyOfMsgid(std::string_view msgid) {
     std::string out;
     std::size_t at = 0;
     for (const std::string_view name : namesIn(msgid)) {
-        const std::size_t open = msgid.find(std::string("{") + std::string(name) + "}", at);
+        std::string placeholder = "{";
+        placeholder.append(name);
+        placeholder.push_back('}');
+        const std::size_t open = msgid.find(placeholder, at);
         out += msgid.substr(at, open - at);
         out += name == kEquationName ? kEquationPlaceholder : kNumberPlaceholder;
         at = open + name.size() + 2;
