@@ -22,8 +22,9 @@ const PHASES = 10;
 export async function programCalls(browser) {
   const { page, context, errors } = await openProgram(browser, { beforeLoad: catchModule });
   try {
-    // The pictures are drawn while the page is idle, each asked of the program once.
-    await page.evaluate(() => window.toushiki.picturesReady);
+    // The pictures are drawn while the page is idle, each asked of the program once, and then
+    // each lesson's first press is prepared in a program of its own, whose calls are not these.
+    await page.evaluate(() => window.toushiki.prepared);
     await countCalls(page);
     await press(page, Lesson.Balance);
     const pressed = await callsOf(page, () => press(page, NUMBER_PRESS));
