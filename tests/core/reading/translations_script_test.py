@@ -1,20 +1,25 @@
 """scripts/translations.py: what it says about a translator's PO file, the template it makes
 from the core's keys, and an entry whose Japanese changed, which msgmerge keeps as fuzzy."""
 
-import importlib.util
+import importlib.machinery
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import textwrap
+import types
 import unittest
 
 SCRIPT = os.environ.get(
     "TOUSHIKI_TRANSLATIONS_SCRIPT",
     os.path.join(os.path.dirname(__file__), "..", "..", "..", "scripts", "translations.py"))
-spec = importlib.util.spec_from_file_location("translations", SCRIPT)
-translations = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(translations)
+# The script is loaded as a module of its own name, so that its functions can be called one by one.
+loader = importlib.machinery.SourceFileLoader("translations", SCRIPT)
+translations = types.ModuleType(loader.name)
+translations.__file__ = SCRIPT
+sys.modules[loader.name] = translations
+loader.exec_module(translations)
 
 HEADER = textwrap.dedent("""\
     msgid ""
